@@ -1,0 +1,98 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "model/analysis_state.h"
+#include "model/fatal_error.h"
+#include "model/system_locale.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr char kApplicationTitle[] = "Kavro Tallowin (Advanced)";
+
+bool DisplayAvailable() {
+#ifdef Q_OS_LINUX
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+         std::getenv("QT_QPA_PLATFORM");
+#else
+  return true;
+#endif
+}
+
+void ShowFatalError(const std::string& message) {
+  QMessageBox::critical(nullptr, QStringLiteral("Error"), QString::fromStdString(message));
+}
+
+int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
+  if (!DisplayAvailable()) {
+    std::fprintf(stderr,
+                 "kavro-tallowin: no display found (DISPLAY is not set), so the desktop "
+                 "program cannot open its window.\nThe batch modes run without one.\n\n%s",
+                 UsageText().c_str());
+    return EXIT_FAILURE;
+  }
+  QApplication application(argc, argv);
+  QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+
+  // A private scratch folder for report pictures and mail attachments, removed at exit.
+  QTemporaryDir tempDir;
+  AnalysisState& state = GlobalAnalysisState();
+  SystemLocale locale;
+  InitialiseAnalysisState(state,
+                          {QCoreApplication::applicationDirPath().toStdString(),
+                           tempDir.path().toStdString()},
+                          locale);
+  state.CommandLineFile = commandLine.File;
+  state.CommandLineFilePresent =
+      !commandLine.File.empty() && QFileInfo::exists(QString::fromStdString(commandLine.File));
+  SetFatalErrorHandler(ShowFatalError);
+
+  int exitCode = 0;
+  {
+    MainWindow mainWindow(state);
+    mainWindow.show();
+    exitCode = QApplication::exec();
+  }
+  FinaliseAnalysisState(state);
+  return exitCode;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const CommandLine commandLine = ParseCommandLine(arguments);
+  switch (commandLine.RunMode) {
+    case CommandLine::Mode::Help:
+      std::fputs(UsageText().c_str(), stdout);
+      return EXIT_SUCCESS;
+    case CommandLine::Mode::Version:
+      std::puts(KAVRO_VERSION);
+      return EXIT_SUCCESS;
+    case CommandLine::Mode::Invalid:
+      std::fprintf(stderr, "kavro-tallowin: %s\n\n%s", commandLine.Error.c_str(),
+                   UsageText().c_str());
+      return 2;
+    case CommandLine::Mode::Results:
+    case CommandLine::Mode::Export:
+      std::fputs("kavro-tallowin: this batch mode is not available in this version yet.\n",
+                 stderr);
+      return EXIT_FAILURE;
+    case CommandLine::Mode::Desktop:
+      break;
+  }
+  return RunDesktop(argc, argv, commandLine);
+}
+
+}  // namespace kavro

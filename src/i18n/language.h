@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace kavro {
+
+// The table column of a LanguageIndex: German (1) is column 3, anything else English, column 1.
+int LanguageColumn(int languageIndex);
+
+// Base name of the help file for a LanguageIndex: "ZOMRA32G" for German, else "ZOMRA32E".
+std::string_view HelpFileBaseFor(int languageIndex);
+
+// A stored LANGUAGE value outside 0..1 reads as English.
+int LimitLanguageIndex(int storedValue);
+
+}  // namespace kavro

@@ -1,0 +1,28 @@
+#include "i18n/language.h"
+
+#include <gtest/gtest.h>
+
+namespace kavro {
+namespace {
+
+TEST(Language, IndexMapsToColumnAndHelpFile) {
+  const struct {
+    int languageIndex;
+    int column;
+    const char* help;
+  } cases[] = {{0, 1, "ZOMRA32E"}, {1, 3, "ZOMRA32G"}, {2, 1, "ZOMRA32E"}, {-1, 1, "ZOMRA32E"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(LanguageColumn(c.languageIndex), c.column) << c.languageIndex;
+    EXPECT_EQ(HelpFileBaseFor(c.languageIndex), c.help) << c.languageIndex;
+  }
+}
+
+TEST(Language, StoredValuesOutsideTheRangeReadAsEnglish) {
+  EXPECT_EQ(LimitLanguageIndex(0), 0);
+  EXPECT_EQ(LimitLanguageIndex(1), 1);
+  EXPECT_EQ(LimitLanguageIndex(2), 0);
+  EXPECT_EQ(LimitLanguageIndex(-1), 0);
+}
+
+}  // namespace
+}  // namespace kavro

@@ -1,0 +1,20 @@
+// Shared main of the window tests: offscreen, 96 DPI, one QApplication for all tests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") || !std::getenv("QT_QPA_PLATFORM")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  setenv("QT_FONT_DPI", "96", 1);
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    // Qt wants a private runtime folder; an owner-only temporary one keeps it quiet.
+    static char runtimeDir[] = "/tmp/kavro-runtime-XXXXXX";
+    if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+  }
+  testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
