@@ -224,12 +224,26 @@ void RegisterFixed(AnalysisState& state, const FixedRow& row, bool allocate) {
                     allocate);
 }
 
-void RegisterUnitDependent(AnalysisState& state, int number, std::string_view name,
-                           std::string_view unitLabel, Range range, bool allocate) {
+// Registers `row` with the range and unit label of `column`.
+template <std::size_t Columns>
+void RegisterColumn(AnalysisState& state, const UnitDependentRow<Columns>& row,
+                    std::span<const UnitRow> units, std::size_t column, Range range,
+                    bool allocate) {
   RegisterParameter(state,
-                    {number, 'A', '1', number, name, unitLabel, range.Default, range.Minimum,
-                     range.Maximum, kTwoDecimals, 0},
+                    {row.Number, 'A', '1', row.Number, row.Name, units[column].ParameterLabel,
+                     range.Default, range.Minimum, range.Maximum, kTwoDecimals, 0},
                     allocate);
+}
+
+template <std::size_t Columns>
+void RegisterColumn(AnalysisState& state, const UnitDependentRow<Columns>& row,
+                    std::span<const UnitRow> units, std::size_t column) {
+  RegisterColumn(state, row, units, column, row.ByUnit[column], false);
+}
+
+template <std::size_t N>
+constexpr std::size_t Columns(const UnitDependentRow<N>&) {
+  return N;
 }
 
 // The column of a unit table for `index`, or nothing when the index lies outside it.
@@ -257,39 +271,34 @@ void RegisterFromUnitTables(AnalysisState& state, int number, bool allocate) {
   const UnitSelection& units = state.Units;
   if (allocate) {
     if (const auto* head = FindRow(kTableB1, number)) {
-      RegisterUnitDependent(state, number, head->Name, FanPressureUnits()[0].ParameterLabel,
-                            InitialRange(number, head->ByUnit[0]), true);
+      RegisterColumn(state, *head, FanPressureUnits(), 0, InitialRange(number, head->ByUnit[0]),
+                     true);
     } else if (const auto* flow = FindRow(kTableB2, number)) {
-      RegisterUnitDependent(state, number, flow->Name, FanFlowUnits()[0].ParameterLabel,
-                            InitialRange(number, flow->ByUnit[0]), true);
+      RegisterColumn(state, *flow, FanFlowUnits(), 0, InitialRange(number, flow->ByUnit[0]),
+                     true);
     }
     return;
   }
   if (state.FanAnalysisActive) {
     if (const auto* head = FindRow(kTableB1, number)) {
-      const std::size_t c = Column(units.FanPressureUnit, 5).value_or(0);
-      RegisterUnitDependent(state, number, head->Name, FanPressureUnits()[c].ParameterLabel,
-                            head->ByUnit[c], false);
+      RegisterColumn(state, *head, FanPressureUnits(),
+                     Column(units.FanPressureUnit, Columns(*head)).value_or(0));
     } else if (const auto* flow = FindRow(kTableB2, number)) {
-      const std::size_t c = Column(units.FanFlowUnit, 6).value_or(0);
-      RegisterUnitDependent(state, number, flow->Name, FanFlowUnits()[c].ParameterLabel,
-                            flow->ByUnit[c], false);
+      RegisterColumn(state, *flow, FanFlowUnits(),
+                     Column(units.FanFlowUnit, Columns(*flow)).value_or(0));
     }
     return;
   }
   if (const auto* head = FindRow(kTableB3, number)) {
-    std::optional<std::size_t> c = Column(units.PumpHeadUnit, 6);
+    std::optional<std::size_t> c = Column(units.PumpHeadUnit, Columns(*head));
     // Without a valid head unit the curve pressures fall back to feet of head, while the
     // design, set-point and removed heads keep their previous definition.
     constexpr std::size_t kFeetOfHead = 1;
     if (!c && number >= 55) c = kFeetOfHead;
-    if (!c) return;
-    RegisterUnitDependent(state, number, head->Name, PumpHeadUnits()[*c].ParameterLabel,
-                          head->ByUnit[*c], false);
+    if (c) RegisterColumn(state, *head, PumpHeadUnits(), *c);
   } else if (const auto* flow = FindRow(kTableB4, number)) {
-    const std::size_t c = Column(units.PumpFlowUnit, 5).value_or(0);
-    RegisterUnitDependent(state, number, flow->Name, PumpFlowUnits()[c].ParameterLabel,
-                          flow->ByUnit[c], false);
+    RegisterColumn(state, *flow, PumpFlowUnits(),
+                   Column(units.PumpFlowUnit, Columns(*flow)).value_or(0));
   }
 }
 
