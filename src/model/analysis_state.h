@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/calculation_results.h"
 #include "model/fixed_text.h"
 #include "model/number_separators.h"
 #include "model/parameter_list.h"
@@ -21,6 +22,7 @@ struct TwoSpeedValues {
   int FullSpeedFlowPercent = 100;  // never changed
   int LowSpeedFlowPercent = 58;
   int LowSpeedFlowPercentEstimate = 59;
+  bool LowSpeedNoFlow = false;  // the low speed cannot lift the static head, or its solution failed
 };
 
 inline constexpr int kRecentFileCount = 4;
@@ -95,6 +97,12 @@ struct AnalysisState {
   PerformanceCurve Curve;
   TwoSpeedValues TwoSpeed;
   StoredOptions Options;
+
+  // Results of the last calculation.
+  DutyCycle Duty;
+  MethodInputs Inputs;
+  MethodTables Tables;
+  CostResults Money;
 
   bool AnalysisActive() const { return FanAnalysisActive || PumpAnalysisActive; }
 };

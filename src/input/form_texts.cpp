@@ -1,0 +1,42 @@
+#include "input/form_texts.h"
+
+namespace kavro {
+
+namespace {
+void SetMember(std::set<std::string, std::less<>>& set, std::string_view name, bool member) {
+  if (member) {
+    set.emplace(name);
+  } else if (const auto found = set.find(name); found != set.end()) {
+    set.erase(found);
+  }
+}
+}  // namespace
+
+std::string FormTextMap::Text(std::string_view name) const {
+  const auto found = texts_.find(name);
+  return found == texts_.end() ? std::string() : found->second;
+}
+
+void FormTextMap::SetText(std::string_view name, const std::string& text) {
+  texts_.insert_or_assign(std::string(name), text);
+}
+
+bool FormTextMap::IsChecked(std::string_view name) const { return checked_.contains(name); }
+
+void FormTextMap::SetChecked(std::string_view name, bool checked) {
+  SetMember(checked_, name, checked);
+}
+
+bool FormTextMap::IsEnabled(std::string_view name) const { return !disabled_.contains(name); }
+
+void FormTextMap::SetEnabled(std::string_view name, bool enabled) {
+  SetMember(disabled_, name, !enabled);
+}
+
+bool FormTextMap::IsVisible(std::string_view name) const { return !hidden_.contains(name); }
+
+void FormTextMap::SetVisible(std::string_view name, bool visible) {
+  SetMember(hidden_, name, !visible);
+}
+
+}  // namespace kavro

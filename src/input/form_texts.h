@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kavro {
+
+// The window as the analysis logic sees it: texts of fields and captions by component name
+// ("A120", "POWERD100", "NOTE2"), the checked state of check boxes and radio buttons ("S1",
+// "HORIZ", "R3"), and enabled and visible states. The desktop program implements it over its
+// widgets; tests and the batch modes use FormTextMap.
+class FormTexts {
+ public:
+  virtual ~FormTexts() = default;
+  virtual std::string Text(std::string_view name) const = 0;
+  virtual void SetText(std::string_view name, const std::string& text) = 0;
+  virtual bool IsChecked(std::string_view name) const = 0;
+  virtual void SetChecked(std::string_view name, bool checked) = 0;
+  virtual bool IsEnabled(std::string_view name) const = 0;
+  virtual void SetEnabled(std::string_view name, bool enabled) = 0;
+  virtual bool IsVisible(std::string_view name) const = 0;
+  virtual void SetVisible(std::string_view name, bool visible) = 0;
+};
+
+// Kinds of message box the logic asks for.
+enum class MessageKind { Information, Warning, Error, Confirmation, Plain };
+
+// What the logic tells the user: messages of the main window's table by key, and the beep of
+// the range rule.
+class Feedback {
+ public:
+  virtual ~Feedback() = default;
+  virtual void ShowMessage(std::string_view key, MessageKind kind) = 0;
+  virtual void Beep() = 0;
+};
+
+// Form texts held in memory. Components never set are empty, unchecked, enabled and visible.
+class FormTextMap : public FormTexts {
+ public:
+  std::string Text(std::string_view name) const override;
+  void SetText(std::string_view name, const std::string& text) override;
+  bool IsChecked(std::string_view name) const override;
+  void SetChecked(std::string_view name, bool checked) override;
+  bool IsEnabled(std::string_view name) const override;
+  void SetEnabled(std::string_view name, bool enabled) override;
+  bool IsVisible(std::string_view name) const override;
+  void SetVisible(std::string_view name, bool visible) override;
+
+ private:
+  std::map<std::string, std::string, std::less<>> texts_;
+  std::set<std::string, std::less<>> checked_;
+  std::set<std::string, std::less<>> disabled_;
+  std::set<std::string, std::less<>> hidden_;
+};
+
+}  // namespace kavro
