@@ -63,6 +63,12 @@ void RegisterParameter(AnalysisState& state, const ParameterDefinition& definiti
   Fill(state.StagingParameterList.Allocate(definition.Number), definition);
 }
 
+std::string FieldNameOf(int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 2) digits.insert(0, "0");
+  return "A1" + digits;
+}
+
 int DecimalsForResolution(float resolution) {
   if (resolution <= 1.0F) return 0;
   if (resolution <= 10.0F) return 1;

@@ -68,6 +68,9 @@ struct ParameterDefinition {
 // entries created. A faulty definition is a configuration error and stops the program.
 void RegisterParameter(AnalysisState& state, const ParameterDefinition& definition, bool allocate);
 
+// The input field of parameter `number`: "A1" followed by the number in two digits ("A105").
+std::string FieldNameOf(int number);
+
 // Decimals shown for a resolution r: r <= 1 gives 0, <= 10 gives 1, <= 100 gives 2,
 // <= 1000 gives 3, above that 4.
 int DecimalsForResolution(float resolution);
