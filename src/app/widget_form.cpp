@@ -1,0 +1,84 @@
+#include "app/widget_form.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kavro {
+
+namespace {
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+WidgetForm::WidgetForm(QWidget* root) {
+  byName_.insert(root->objectName(), root);
+  for (QWidget* child : root->findChildren<QWidget*>()) {
+    if (!child->objectName().isEmpty()) byName_.insert(child->objectName(), child);
+  }
+}
+
+QWidget* WidgetForm::Find(std::string_view name) const {
+  return byName_.value(ToQString(name)).data();
+}
+
+std::string WidgetForm::Text(std::string_view name) const {
+  QWidget* widget = Find(name);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title().toStdString();
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+    return memo->toPlainText().toStdString();
+  }
+  return {};
+}
+
+void WidgetForm::SetText(std::string_view name, const std::string& text) {
+  QWidget* widget = Find(name);
+  const QString value = QString::fromStdString(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(value);
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(value);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(value);
+  } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+    box->setTitle(value);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+    memo->setPlainText(value);
+  }
+}
+
+bool WidgetForm::IsChecked(std::string_view name) const {
+  auto* button = qobject_cast<QAbstractButton*>(Find(name));
+  return button && button->isChecked();
+}
+
+void WidgetForm::SetChecked(std::string_view name, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(Find(name))) button->setChecked(checked);
+}
+
+bool WidgetForm::IsEnabled(std::string_view name) const {
+  QWidget* widget = Find(name);
+  return widget && widget->isEnabled();
+}
+
+void WidgetForm::SetEnabled(std::string_view name, bool enabled) {
+  if (QWidget* widget = Find(name)) widget->setEnabled(enabled);
+}
+
+bool WidgetForm::IsVisible(std::string_view name) const {
+  // The component's own flag, as the window would show it once its parents are shown.
+  QWidget* widget = Find(name);
+  return widget && !widget->isHidden();
+}
+
+void WidgetForm::SetVisible(std::string_view name, bool visible) {
+  if (QWidget* widget = Find(name)) widget->setVisible(visible);
+}
+
+}  // namespace kavro

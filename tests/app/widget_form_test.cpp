@@ -1,0 +1,58 @@
+#include "app/widget_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kavro {
+namespace {
+
+TEST(WidgetForm, ReadsAndWritesComponentsByName) {
+  QWidget root;
+  root.setObjectName("TFANFORM");
+  auto* layout = new QVBoxLayout(&root);
+  auto* field = new QLineEdit;
+  field->setObjectName("A120");
+  auto* caption = new QLabel;
+  caption->setObjectName("A120Ext");
+  auto* horizontal = new QCheckBox;
+  horizontal->setObjectName("HORIZ");
+  auto* s1 = new QRadioButton;
+  s1->setObjectName("S1");
+  for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(caption),
+                     static_cast<QWidget*>(horizontal), static_cast<QWidget*>(s1)}) {
+    layout->addWidget(w);
+  }
+  WidgetForm form(&root);
+
+  form.SetText("A120", "4.00");
+  form.SetText("A120Ext", "in wg");
+  form.SetChecked("HORIZ", true);
+  form.SetChecked("S1", true);
+  form.SetEnabled("A120", false);
+  form.SetVisible("A120Ext", false);
+
+  EXPECT_EQ(field->text(), "4.00");
+  EXPECT_EQ(form.Text("A120Ext"), "in wg");
+  EXPECT_TRUE(form.IsChecked("HORIZ"));
+  EXPECT_TRUE(s1->isChecked());
+  EXPECT_FALSE(form.IsEnabled("A120"));
+  EXPECT_FALSE(form.IsVisible("A120Ext"));
+  EXPECT_TRUE(form.IsVisible("A120"));
+}
+
+TEST(WidgetForm, UnknownNamesAreEmptyAndIgnoreWrites) {
+  QWidget root;
+  WidgetForm form(&root);
+  form.SetText("NOPE", "x");
+  EXPECT_EQ(form.Text("NOPE"), "");
+  EXPECT_FALSE(form.IsChecked("NOPE"));
+  EXPECT_EQ(form.Find("NOPE"), nullptr);
+}
+
+}  // namespace
+}  // namespace kavro
