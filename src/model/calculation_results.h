@@ -33,6 +33,17 @@ struct MethodTable {
   double AnnualEnergyCost = 0.0;                   // currency per year
 };
 
+// The intermediate columns of the drive per flow percent; powers in HP.
+struct DriveColumns {
+  std::array<double, kFlowRows> HeadFraction{};  // system head with the drive, of DesignHead
+  std::array<double, kFlowRows> Efficiency{};    // machine efficiency with the drive
+  std::array<double, kFlowRows> ShaftPower{};
+  std::array<double, kFlowRows> SpeedRatio{};
+  std::array<double, kFlowRows> LoadRatio{};
+  std::array<double, kFlowRows> MotorLoss{};  // the three parts together
+  std::array<double, kFlowRows> DriveLoss{};
+};
+
 // The two-speed motor: powers at high and low speed per flow percent (HP) and its energy.
 struct TwoSpeedTable {
   std::array<double, kFlowRows> HighSpeedHeadFraction{};
@@ -62,6 +73,7 @@ struct MethodTables {
   MethodTable OutletDampers;
   MethodTable InletGuideVanes;
   TwoSpeedTable TwoSpeed;
+  DriveColumns DriveDetail;
 };
 
 // The inputs of the power models, read from the step-2 fields at each calculation; powers in
