@@ -40,8 +40,7 @@ void UpdateCostTotals(AnalysisState& state, FormTexts& form) {
                 "TOTAL_INI_COST_DRIVE");
     UpdateGroup(state, form, 31, costs.InitialComparison, costs.TotalInitialComparison,
                 "TOTAL_INI_COST_COMPARE");
-    UpdateGroup(state, form, 36, costs.AnnualDrive, costs.TotalAnnualDrive,
-                "TOTAL_ANU_COST_DRIVE");
+    UpdateGroup(state, form, 36, costs.AnnualDrive, costs.TotalAnnualDrive, "TOTAL_ANU_COST_DRIVE");
     UpdateGroup(state, form, 40, costs.AnnualComparison, costs.TotalAnnualComparison,
                 "TOTAL_ANU_COST_COMPARE");
   } catch (const ArithmeticFault&) {

@@ -35,8 +35,8 @@ std::vector<MethodTable*> BandTables(AnalysisState& state) {
 void CalculateBandEnergy(const DutyCycle& duty, MethodTable& table) {
   table.AnnualEnergy = 0.0;
   for (int band = 0; band < kDutyBands; ++band) {
-    table.BandEnergy[band] = Finite(
-        duty.BandHours[band] * InputKilowatts(table.InputPower, duty.BandFlowPercent[band]));
+    table.BandEnergy[band] =
+        Finite(duty.BandHours[band] * InputKilowatts(table.InputPower, duty.BandFlowPercent[band]));
     table.AnnualEnergy += table.BandEnergy[band];
   }
   Finite(table.AnnualEnergy);
@@ -52,8 +52,8 @@ void CalculateTwoSpeedEnergy(AnalysisState& state, bool horizontal) {
   table.EnergyAtFullSpeed =
       Finite(shares.TimeAtFullSpeed / 100.0 * hours *
              InputKilowatts(table.HighSpeedInput, speeds.FullSpeedFlowPercent));
-  table.EnergyAtReducedSpeed =
-      Finite(shares.TimeAtReducedSpeed / 100.0 * hours * InputKilowatts(table.LowSpeedInput, lowRow));
+  table.EnergyAtReducedSpeed = Finite(shares.TimeAtReducedSpeed / 100.0 * hours *
+                                      InputKilowatts(table.LowSpeedInput, lowRow));
   table.AnnualEnergy = Finite(table.EnergyAtFullSpeed + table.EnergyAtReducedSpeed);
 }
 

@@ -17,7 +17,10 @@ class CurveEntryCheck {
  public:
   CurveEntryCheck(AnalysisState& state, FormTexts& form, Feedback& feedback,
                   const TranslationTable& messages, bool showMessages)
-      : state_(state), form_(form), feedback_(feedback), messages_(messages),
+      : state_(state),
+        form_(form),
+        feedback_(feedback),
+        messages_(messages),
         showMessages_(showMessages) {}
 
   bool Run() {

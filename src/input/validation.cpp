@@ -21,7 +21,9 @@ bool AllFilled(const FormTexts& form, FieldList fields) {
   return true;
 }
 
-bool Filled(const FormTexts& form, std::string_view field) { return !form.Text(field).empty(); }
+bool Filled(const FormTexts& form, std::string_view field) {
+  return !form.Text(field).empty();
+}
 
 // The system-data selection S1..S4 as 1..4, 0 when none is checked.
 int CheckedSelection(const FormTexts& form) {

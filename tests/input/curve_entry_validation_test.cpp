@@ -57,41 +57,79 @@ INSTANTIATE_TEST_SUITE_P(
     Fan, CurveEntries,
     ::testing::Values(
         CurveCase{"TypedDesignData", {}, true, true, "", {{"A153", "68,391.50"}}},
-        CurveCase{"HorizontalPoint1AtDesignFlow", {{"A152", "68,391.50"}, {"A155", "4.00"}},
-                  true, false, "IDS_60", {}},
+        CurveCase{"HorizontalPoint1AtDesignFlow",
+                  {{"A152", "68,391.50"}, {"A155", "4.00"}},
+                  true,
+                  false,
+                  "IDS_60",
+                  {}},
         CurveCase{"Point1AtDesignPointWithoutHorizontalTangent",
-                  {{"A152", "68,391.50"}, {"A155", "4.00"}}, false, true, "", {}},
+                  {{"A152", "68,391.50"}, {"A155", "4.00"}},
+                  false,
+                  true,
+                  "",
+                  {}},
         CurveCase{"Point1AtDesignFlowWithAnotherPressure",
-                  {{"A152", "68,391.50"}, {"A155", "4.80"}}, false, false, "IDS_61", {}},
-        CurveCase{"Point2AtDesignPoint", {{"A154", "68,391.50"}, {"A157", "4.00"}}, true, false,
-                  "IDS_64", {}},
-        CurveCase{"Point2BeyondDesignFlowAbovePressure", {{"A157", "4.50"}}, true, false,
-                  "IDS_66", {}},
-        CurveCase{"TypedEfficiencyDiffersAtPeakFlow", {{"A144", "80.0"}}, true, false,
-                  "IDS_69", {}},
+                  {{"A152", "68,391.50"}, {"A155", "4.80"}},
+                  false,
+                  false,
+                  "IDS_61",
+                  {}},
+        CurveCase{"Point2AtDesignPoint",
+                  {{"A154", "68,391.50"}, {"A157", "4.00"}},
+                  true,
+                  false,
+                  "IDS_64",
+                  {}},
+        CurveCase{
+            "Point2BeyondDesignFlowAbovePressure", {{"A157", "4.50"}}, true, false, "IDS_66", {}},
+        CurveCase{
+            "TypedEfficiencyDiffersAtPeakFlow", {{"A144", "80.0"}}, true, false, "IDS_69", {}},
         CurveCase{"TypedEfficiencyAbovePeakButFlowImpliesLess",
-                  {{"A150", "70,000.00"}, {"A144", "90"}, {"A145", "86.5"}}, true, true, "IDS_70",
+                  {{"A150", "70,000.00"}, {"A144", "90"}, {"A145", "86.5"}},
+                  true,
+                  true,
+                  "IDS_70",
                   {{"A144", "86.0"}, {"A145", "86.5"}}},
         CurveCase{"TypedEfficiencyAbovePeakAndFlowImpliesMore",
-                  {{"A150", "70,000.00"}, {"A144", "90"}, {"A145", "85"}, {"A146", "68"}}, true,
-                  false, "IDS_70", {{"A144", "86.0"}, {"A145", "85.0"}}},
-        CurveCase{"SystemEfficiencyAbovePeak", {{"A174", "88.0"}}, true, false, "IDS_71",
+                  {{"A150", "70,000.00"}, {"A144", "90"}, {"A145", "85"}, {"A146", "68"}},
+                  true,
+                  false,
+                  "IDS_70",
+                  {{"A144", "86.0"}, {"A145", "85.0"}}},
+        CurveCase{"SystemEfficiencyAbovePeak",
+                  {{"A174", "88.0"}},
+                  true,
+                  false,
+                  "IDS_71",
                   {{"A144", "88.0"}}},
-        CurveCase{"AdditionalAbovePeak", {{"A146", "90"}, {"A145", "86"}}, true, false, "IDS_74",
+        CurveCase{"AdditionalAbovePeak",
+                  {{"A146", "90"}, {"A145", "86"}},
+                  true,
+                  false,
+                  "IDS_74",
                   {{"A146", "90.0"}, {"A145", "86.0"}}},
         CurveCase{"AdditionalExactlyHalfThePeak", {{"A146", "43.0"}}, true, true, "", {}},
-        CurveCase{"AdditionalBelowHalfThePeak", {{"A146", "42.9"}, {"A145", "86"}}, true, false,
-                  "IDS_75", {{"A146", "42.9"}, {"A145", "86.0"}}},
+        CurveCase{"AdditionalBelowHalfThePeak",
+                  {{"A146", "42.9"}, {"A145", "86"}},
+                  true,
+                  false,
+                  "IDS_75",
+                  {{"A146", "42.9"}, {"A145", "86.0"}}},
         CurveCase{"AdditionalAtPeakFlowWithPeakEfficiency",
-                  {{"A151", "68,391.50"}, {"A146", "86.0"}}, true, true, "", {}}),
+                  {{"A151", "68,391.50"}, {"A146", "86.0"}},
+                  true,
+                  true,
+                  "",
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurveEndPoint, BelowDesignFlowIsResetWithABoxEvenWhenSilent) {
   AnalysisFixture fixture(Application::Fan);
   fixture.Set({{"A159", "50,000.00"}, {"A158", "1,000.00"}});
   RecordingFeedback feedback;
-  EXPECT_TRUE(ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(),
-                                   false));
+  EXPECT_TRUE(
+      ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(), false));
   ASSERT_EQ(feedback.messages.size(), 1U);
   EXPECT_EQ(feedback.messages[0].first, "IDS_10");
   EXPECT_EQ(feedback.messages[0].second, MessageKind::Information);
@@ -104,8 +142,8 @@ TEST(CurveEntryPoints, MissingPointFlowEndsTheCheckAsValid) {
   AnalysisFixture fixture(Application::Fan);
   fixture.Set({{"A154", ""}, {"A146", "10.0"}});  // would fail the efficiency checks
   RecordingFeedback feedback;
-  EXPECT_TRUE(ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(),
-                                   true));
+  EXPECT_TRUE(
+      ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(), true));
   EXPECT_TRUE(feedback.messages.empty());
 }
 
@@ -114,11 +152,11 @@ TEST(CurveEntryEfficiencies, AdditionalAtPeakFlowWithAnotherEfficiencyIsOnlyABox
   fixture.Set({{"A151", "68,391.50"}, {"A146", "80.0"}});
   for (const bool showMessages : {false, true}) {
     RecordingFeedback feedback;
-    EXPECT_FALSE(ValidateCurveEntries(*fixture.state, fixture.form, feedback,
-                                      MainWindowMessages(), showMessages));
+    EXPECT_FALSE(ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(),
+                                      showMessages));
     EXPECT_FALSE(fixture.form.IsVisible("NOTE2"));
-    EXPECT_EQ(feedback.Keys(), showMessages ? std::vector<std::string>{"IDS_73"}
-                                            : std::vector<std::string>{});
+    EXPECT_EQ(feedback.Keys(),
+              showMessages ? std::vector<std::string>{"IDS_73"} : std::vector<std::string>{});
   }
 }
 
@@ -146,8 +184,8 @@ TEST_P(EfficiencyLock, DesignEfficiencyAbovePeakRewritesTheDesignFlow) {
   fixture.form.SetEnabled("A144", true);
   fixture.Set({{"A122", c.shaft}, {"A144", c.efficiency}, {"A145", c.peak}});
   RecordingFeedback feedback;
-  EXPECT_FALSE(ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(),
-                                    true));
+  EXPECT_FALSE(
+      ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(), true));
   EXPECT_EQ(feedback.Keys(), std::vector<std::string>{"IDS_76"});
   EXPECT_EQ(fixture.form.Text("NOTE2"), MainWindowMessages().LookUpText("IDS_76"));
   EXPECT_EQ(fixture.form.Text("A149"), c.designFlow);
@@ -163,16 +201,15 @@ INSTANTIATE_TEST_SUITE_P(
         EfficiencyLockCase{"FanInKilowatts", Application::Fan, 1, "37.30", 4.0, "90", "86.0",
                            "71,572.50"},
         // 3960 x 0.8 x 30 / 100
-        EfficiencyLockCase{"Pump", Application::Pump, 0, "30.00", 100.0, "80", "75.0",
-                           "950.40"}),
+        EfficiencyLockCase{"Pump", Application::Pump, 0, "30.00", 100.0, "80", "75.0", "950.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurveEntryFaults, ZeroDesignHeadFailsWithoutAMessage) {
   AnalysisFixture fixture(Application::Fan);
   fixture.state->Curve.DesignHead = 0.0;
   RecordingFeedback feedback;
-  EXPECT_FALSE(ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(),
-                                    true));
+  EXPECT_FALSE(
+      ValidateCurveEntries(*fixture.state, fixture.form, feedback, MainWindowMessages(), true));
   EXPECT_TRUE(feedback.messages.empty());
   EXPECT_FALSE(fixture.form.IsVisible("NOTE2"));
 }

@@ -154,18 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SystemDataCase{"TypedDesignData", {}, ""},
         SystemDataCase{"HeadTooSmallForTwoDecimals",
-                       {{"A120", "0.02"}, {"A121", "0.00"}, {"A123", "0.00"}}, "IDS_01"},
+                       {{"A120", "0.02"}, {"A121", "0.00"}, {"A123", "0.00"}},
+                       "IDS_01"},
         SystemDataCase{"SmallestHeadThatShowsAStep",
-                       {{"A120", "0.03"}, {"A121", "0.00"}, {"A123", "0.00"}}, ""},
+                       {{"A120", "0.03"}, {"A121", "0.00"}, {"A123", "0.00"}},
+                       ""},
         SystemDataCase{"HeadEqualToRemovedDrop", {{"A123", "4.00"}}, ""},
         SystemDataCase{"HeadBelowRemovedDrop", {{"A123", "4.01"}}, "IDS_02"},
         SystemDataCase{"StaticHeadAboveDesignHead", {{"A121", "4.10"}}, "IDS_03"},
         SystemDataCase{"ShaftAboveMotorPower", {{"A122", "61.00"}}, "IDS_04"},
-        SystemDataCase{"ShaftAboveDrivePower",
-                       {{"A122", "55.00"}, {"A125", "50.00"}}, "IDS_05"},
+        SystemDataCase{"ShaftAboveDrivePower", {{"A122", "55.00"}, {"A125", "50.00"}}, "IDS_05"},
         SystemDataCase{"MotorAboveDrivePower", {{"A105", "70.00"}}, "IDS_06"},
-        SystemDataCase{"EmptyPowersAreNotCompared",
-                       {{"A105", ""}, {"A125", ""}}, ""}),
+        SystemDataCase{"EmptyPowersAreNotCompared", {{"A105", ""}, {"A125", ""}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
