@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kavro {
+
+struct AnalysisState;
+class FormTexts;
+
+// Reads the ten duty bands and the operating-time fields (those of the duty panel while it is
+// shown) into state.Duty and refreshes the duty total, the operating hours and the step-5 duty
+// table. A whole year of 24 x 7 x 52 hours counts as 8760. A fault ends the update silently,
+// keeping what was already updated.
+void UpdateDutyCycle(AnalysisState& state, FormTexts& form);
+
+}  // namespace kavro
