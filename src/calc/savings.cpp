@@ -60,7 +60,11 @@ void ShowSavings(AnalysisState& state, FormTexts& form, const TranslationTable& 
     money.EnergyCostSavings = *baseline - state.Tables.Drive.AnnualEnergyCost;
   }
   showMoney("ENERGYCOSTSAVINGS", money.EnergyCostSavings);
-  money.UtilityIncentive = money.IncentivePerPower * state.Inputs.MotorPower;
+  // The incentive is typed per power unit shown beside it ("$/kW" or "$/HP").
+  const double motorPower = state.Units.PowerUnit == 1
+                                ? state.Inputs.MotorPower * kKilowattPerHorsepower
+                                : state.Inputs.MotorPower;
+  money.UtilityIncentive = money.IncentivePerPower * motorPower;
   showMoney("UTILITYINCENTIVE", money.UtilityIncentive);
 
   const double yearly = money.AnnualCostSavings + money.EnergyCostSavings;

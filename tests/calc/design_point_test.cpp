@@ -10,7 +10,6 @@ namespace {
 struct DesignPointForm : test::AnalysisFixture {
   DesignPointForm(Application application, const char* option)
       : test::AnalysisFixture(application) {
-    state->Units.PumpHeadUnit = 1;  // feet, the internal unit
     form.SetChecked("S1", false);
     if (option != nullptr) form.SetChecked(option, true);
   }

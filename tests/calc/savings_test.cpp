@@ -103,6 +103,14 @@ TEST_F(Savings, FillTheResultTextsAndTheFiveYearSeries) {
   EXPECT_DOUBLE_EQ(*PaybackAxisMinimum(money), -13200.0);
 }
 
+TEST_F(Savings, IncentiveFollowsThePowerUnitItIsTypedIn) {
+  state.Money.IncentivePerPower = 50.0;  // "$/kW"
+  state.Units.PowerUnit = 1;              // the 60 HP motor is 44.76 kW
+  ShowSavings(state, form, MainWindowMessages());
+  EXPECT_DOUBLE_EQ(state.Money.UtilityIncentive, 50.0 * 44.76);
+  EXPECT_EQ(form.Text("UTILITYINCENTIVE"), "$ 2,238");
+}
+
 TEST_F(Savings, IncentiveAndInitialSavingsBeyondTheDriveCostPayBackImmediately) {
   state.Money.DriveCost = 2000.0;
   state.Money.IncentivePerPower = 50.0;

@@ -27,9 +27,7 @@ constexpr const char* kLimitedNote =
 
 struct CurveBuild : test::AnalysisFixture {
   explicit CurveBuild(Application application = Application::Fan)
-      : test::AnalysisFixture(application) {
-    state->Units.PumpHeadUnit = 1;  // feet, the internal unit
-  }
+      : test::AnalysisFixture(application) {}
   bool Build() { return BuildPerformanceCurve(*state, form, feedback, Messages()); }
   const PerformanceCurve& curve() const { return state->Curve; }
   test::RecordingFeedback feedback;

@@ -14,7 +14,6 @@ namespace {
 struct Tracing : test::AnalysisFixture {
   Tracing(Application application, double startFraction, double endFraction)
       : test::AnalysisFixture(application) {
-    state->Units.PumpHeadUnit = 1;  // feet, the internal unit
     PerformanceCurve& c = state->Curve;
     c.CurveCoefficients = {-0.1, -0.1, 0.0, 1.2};
     c.DesignHead = application == Application::Fan ? 4.0 : 100.0;

@@ -9,8 +9,8 @@
 
 namespace kavro::test {
 
-// A new analysis as the window holds it after the user typed the design data: the parameter
-// defaults in every field, "." and "," separators, the design flow computed (S1), the advanced
+// A new analysis as the window holds it after the user typed the design data: US units (in. wg
+// or ft, cfm or gpm, HP), the parameter defaults in every field, "." and "," separators, the design flow computed (S1), the advanced
 // curve fields at the defaults the design point gives, a horizontal curve with the flow lock,
 // the 4 pole/8 pole two-speed motor and constant volume as baseline.
 struct AnalysisFixture {
@@ -20,6 +20,7 @@ struct AnalysisFixture {
   explicit AnalysisFixture(Application application) {
     AnalysisState& s = *state;
     s.Separators = NumberSeparators{".", ","};
+    s.Units.PumpHeadUnit = 1;  // ft wg, the pump's internal unit
     BuildParameterList(s, true);
     ResetForNewAnalysis(s, application, "Test");
     set_fields(s, form, FieldMode::Defaults);

@@ -1,0 +1,45 @@
+#include "calc/calculate_energy.h"
+
+#include "calc/energy.h"
+#include "calc/low_speed_flow.h"
+#include "calc/method_inputs.h"
+#include "calc/method_tables.h"
+#include "input/form_texts.h"
+#include "model/analysis_state.h"
+#include "model/arithmetic.h"
+
+namespace kavro {
+
+namespace {
+
+EnergyOutcome ReportFault(AnalysisState& state, Feedback& feedback) {
+  if (state.StepChangeInProgress) feedback.ShowMessage("IDS_18", MessageKind::Information);
+  feedback.ShowMessage("IDS_19", MessageKind::Plain);
+  state.CalculationFailed = true;
+  return EnergyOutcome::Failed;
+}
+
+}  // namespace
+
+EnergyOutcome CalculateEnergy(AnalysisState& state, FormTexts& form, Feedback& feedback) {
+  const bool horizontal = form.IsChecked("HORIZ");
+  try {
+    ReadMethodInputs(state, form);
+    ReadCostInputs(state, form);
+    // A failed low-speed solution abandons the calculation without a message.
+    if (form.IsChecked("R3") && !SolveLowSpeedFlow(state)) return EnergyOutcome::Failed;
+    CalculateBandHours(state);
+    if (BuildMethodTables(state, horizontal) == MethodTablesOutcome::NegativeSystemHead) {
+      feedback.ShowMessage(state.PumpAnalysisActive ? "IDS_17" : "IDS_16",
+                           MessageKind::Information);
+      return EnergyOutcome::NegativeSystemHead;
+    }
+    CalculateEnergies(state, horizontal);
+    ShowDriveResults(state, form);
+  } catch (const ArithmeticFault&) {
+    return ReportFault(state, feedback);
+  }
+  return EnergyOutcome::Calculated;
+}
+
+}  // namespace kavro

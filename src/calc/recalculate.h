@@ -1,0 +1,33 @@
+#pragma once
+
+namespace kavro {
+
+struct AnalysisState;
+struct PerformanceCurveLines;
+struct ControlCurveLines;
+class FormTexts;
+class Feedback;
+class TranslationTable;
+
+// What the recalculation asks of the window beyond its field texts.
+class RecalculationView {
+ public:
+  virtual ~RecalculationView() = default;
+  // Redraws the curve charts from freshly traced lines.
+  virtual void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines& control) = 0;
+  // Puts the wizard back on the system-data step.
+  virtual void ShowSystemDataStep() = 0;
+};
+
+// Traces the performance, surge and control lines (fixing DesignLimitHead) and hands them to
+// the view; the hidden "Draw" button of the window.
+void DrawIt(AnalysisState& state, FormTexts& form, Feedback& feedback, RecalculationView& view);
+
+// Brings every derived value of the analysis up to date: design point and advanced defaults
+// after a design change, curve, duty cycle, charts, method tables, energies and cost totals.
+// Stops silently while the system data are incomplete; reports failure through
+// CalculationFailed and the messages of its stages.
+void Recalculate(AnalysisState& state, FormTexts& form, Feedback& feedback,
+                 const TranslationTable& messages, RecalculationView& view);
+
+}  // namespace kavro
