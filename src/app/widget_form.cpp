@@ -1,6 +1,7 @@
 #include "app/widget_form.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,17 @@ namespace kavro {
 namespace {
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(Colour colour) {
+  switch (colour) {
+    case Colour::Red: return Qt::red;
+    case Colour::Blue: return Qt::blue;
+    case Colour::White: return Qt::white;
+    case Colour::LightGrey: return QColor(230, 230, 230);
+    case Colour::Black: break;
+  }
+  return Qt::black;
 }
 }  // namespace
 
@@ -79,6 +91,24 @@ bool WidgetForm::IsVisible(std::string_view name) const {
 
 void WidgetForm::SetVisible(std::string_view name, bool visible) {
   if (QWidget* widget = Find(name)) widget->setVisible(visible);
+}
+
+void WidgetForm::SetTextColour(std::string_view name, Colour colour) {
+  if (QWidget* widget = Find(name)) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::Text, ToQColor(colour));
+    palette.setColor(QPalette::ButtonText, ToQColor(colour));
+    widget->setPalette(palette);
+  }
+}
+
+void WidgetForm::SetFieldColour(std::string_view name, Colour colour) {
+  if (QWidget* widget = Find(name)) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, ToQColor(colour));
+    widget->setPalette(palette);
+  }
 }
 
 }  // namespace kavro

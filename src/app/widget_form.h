@@ -24,6 +24,8 @@ class WidgetForm : public FormTexts {
   void SetEnabled(std::string_view name, bool enabled) override;
   bool IsVisible(std::string_view name) const override;
   void SetVisible(std::string_view name, bool visible) override;
+  void SetTextColour(std::string_view name, Colour colour) override;
+  void SetFieldColour(std::string_view name, Colour colour) override;
 
   QWidget* Find(std::string_view name) const;
 

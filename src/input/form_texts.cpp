@@ -39,4 +39,22 @@ void FormTextMap::SetVisible(std::string_view name, bool visible) {
   SetMember(hidden_, name, !visible);
 }
 
+void FormTextMap::SetTextColour(std::string_view name, Colour colour) {
+  textColours_.insert_or_assign(std::string(name), colour);
+}
+
+void FormTextMap::SetFieldColour(std::string_view name, Colour colour) {
+  fieldColours_.insert_or_assign(std::string(name), colour);
+}
+
+Colour FormTextMap::TextColour(std::string_view name) const {
+  const auto found = textColours_.find(name);
+  return found == textColours_.end() ? Colour::Black : found->second;
+}
+
+Colour FormTextMap::FieldColour(std::string_view name) const {
+  const auto found = fieldColours_.find(name);
+  return found == fieldColours_.end() ? Colour::White : found->second;
+}
+
 }  // namespace kavro

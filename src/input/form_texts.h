@@ -7,6 +7,9 @@
 
 namespace kavro {
 
+// Colours the logic gives texts (the font) and fields (the background).
+enum class Colour { Black, Red, Blue, White, LightGrey };
+
 // The window as the analysis logic sees it: texts of fields and captions by component name
 // ("A120", "POWERD100", "NOTE2"), the checked state of check boxes and radio buttons ("S1",
 // "HORIZ", "R3"), and enabled and visible states. The desktop program implements it over its
@@ -22,21 +25,30 @@ class FormTexts {
   virtual void SetEnabled(std::string_view name, bool enabled) = 0;
   virtual bool IsVisible(std::string_view name) const = 0;
   virtual void SetVisible(std::string_view name, bool visible) = 0;
+  virtual void SetTextColour(std::string_view name, Colour colour) = 0;
+  virtual void SetFieldColour(std::string_view name, Colour colour) = 0;
 };
 
 // Kinds of message box the logic asks for.
 enum class MessageKind { Information, Warning, Error, Confirmation, Plain };
 
-// What the logic tells the user: messages of the main window's table by key, and the beep of
-// the range rule.
+// Button sets of a message box, and the button the user pressed.
+enum class Buttons { Ok, YesNo, YesNoCancel, YesCancel, YesAbort, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel, Abort };
+
+// What the logic tells and asks the user: messages of the main window's table by key, and the
+// beep of the range rule.
 class Feedback {
  public:
   virtual ~Feedback() = default;
+  // A box with an OK button.
   virtual void ShowMessage(std::string_view key, MessageKind kind) = 0;
+  virtual Answer Ask(std::string_view key, MessageKind kind, Buttons buttons) = 0;
   virtual void Beep() = 0;
 };
 
 // Form texts held in memory. Components never set are empty, unchecked, enabled and visible.
+// Checking a radio button does not uncheck its group.
 class FormTextMap : public FormTexts {
  public:
   std::string Text(std::string_view name) const override;
@@ -47,12 +59,19 @@ class FormTextMap : public FormTexts {
   void SetEnabled(std::string_view name, bool enabled) override;
   bool IsVisible(std::string_view name) const override;
   void SetVisible(std::string_view name, bool visible) override;
+  void SetTextColour(std::string_view name, Colour colour) override;
+  void SetFieldColour(std::string_view name, Colour colour) override;
+  // Black text and white fields until set.
+  Colour TextColour(std::string_view name) const;
+  Colour FieldColour(std::string_view name) const;
 
  private:
   std::map<std::string, std::string, std::less<>> texts_;
   std::set<std::string, std::less<>> checked_;
   std::set<std::string, std::less<>> disabled_;
   std::set<std::string, std::less<>> hidden_;
+  std::map<std::string, Colour, std::less<>> textColours_;
+  std::map<std::string, Colour, std::less<>> fieldColours_;
 };
 
 }  // namespace kavro

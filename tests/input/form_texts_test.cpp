@@ -29,6 +29,12 @@ TEST(FormTextMap, KeepsWhatWasSet) {
   EXPECT_FALSE(form.IsChecked("HORIZ"));
   EXPECT_TRUE(form.IsEnabled("A153"));
   EXPECT_TRUE(form.IsVisible("NOTE1"));
+  EXPECT_EQ(form.TextColour("DUTYTOTAL"), Colour::Black);
+  EXPECT_EQ(form.FieldColour("A175"), Colour::White);
+  form.SetTextColour("DUTYTOTAL", Colour::Red);
+  form.SetFieldColour("A175", Colour::LightGrey);
+  EXPECT_EQ(form.TextColour("DUTYTOTAL"), Colour::Red);
+  EXPECT_EQ(form.FieldColour("A175"), Colour::LightGrey);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,11 +9,22 @@
 
 namespace kavro::test {
 
-// Records every message and beep the logic asks for, in order.
+// Records every message, question and beep the logic asks for, in order, and answers the
+// questions from a script.
 class RecordingFeedback : public Feedback {
  public:
   void ShowMessage(std::string_view key, MessageKind kind) override {
     messages.emplace_back(std::string(key), kind);
+  }
+  // Answers from `answers` in order; when it runs out, the first button of the set.
+  Answer Ask(std::string_view key, MessageKind kind, Buttons buttons) override {
+    messages.emplace_back(std::string(key), kind);
+    if (!answers.empty()) {
+      const Answer answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
   }
   void Beep() override { ++beeps; }
 
@@ -23,6 +35,7 @@ class RecordingFeedback : public Feedback {
   }
 
   std::vector<std::pair<std::string, MessageKind>> messages;
+  std::deque<Answer> answers;
   int beeps = 0;
 };
 
