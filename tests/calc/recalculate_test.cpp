@@ -3,35 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include "i18n/translation_table.h"
-#include "output/performance_curves.h"
-#include "support/analysis_fixtures.h"
-#include "support/recording_feedback.h"
+#include "support/analysis_window_fixture.h"
 
 namespace kavro {
 namespace {
-
-TranslationTable MainWindowMessages() {
-  std::ifstream file(KAVRO_RESOURCE_DIR "/i18n/TFANFORM.lng", std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return TranslationTable::Parse(text.str());
-}
-
-class RecordingView : public RecalculationView {
- public:
-  void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines&) override {
-    ++draws;
-    lastCurvePoints = curve.PercentCurve.size();
-  }
-  void ShowSystemDataStep() override { ++returnsToSystemData; }
-  int draws = 0;
-  std::size_t lastCurvePoints = 0;
-  int returnsToSystemData = 0;
-};
 
 // The default duty cycle: flow percent and share of the 8760 yearly hours, bands 0..9.
 constexpr int kBandFlow[10] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
@@ -97,9 +73,9 @@ void ExpectMethodEnergies(const MethodTables& t, const Machine& m) {
 }
 
 struct WholeAnalysis : ::testing::Test {
-  TranslationTable messages = MainWindowMessages();
+  const TranslationTable& messages = test::MainWindowMessages();
   test::RecordingFeedback feedback;
-  RecordingView view;
+  test::RecordingView view;
 
   // A run with the design-point stage, as after the user typed the design data.
   void CalculateAfterDesignChange(test::AnalysisFixture& fixture) {

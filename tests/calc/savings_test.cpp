@@ -6,7 +6,7 @@
 
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
-#include "support/results_messages.h"
+#include "support/main_window_messages.h"
 
 namespace kavro {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "support/analysis_fixtures.h"
 #include "support/recording_feedback.h"
-#include "support/results_messages.h"
+#include "support/main_window_messages.h"
 
 namespace kavro {
 namespace {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/analysis_window.h"
+#include "output/performance_curves.h"
+#include "support/analysis_fixtures.h"
+#include "support/main_window_messages.h"
+#include "support/recording_feedback.h"
+
+namespace kavro::test {
+
+// Counts what the recalculation asks of the charts and the wizard.
+class RecordingView : public RecalculationView {
+ public:
+  void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines&) override {
+    ++draws;
+    lastCurvePoints = curve.PercentCurve.size();
+  }
+  void ShowSystemDataStep() override { ++returnsToSystemData; }
+  int draws = 0;
+  std::size_t lastCurvePoints = 0;
+  int returnsToSystemData = 0;
+};
+
+// A typed-in analysis (see AnalysisFixture) with recording feedback and view, ready for the
+// window's handlers.
+struct AnalysisWindowFixture : AnalysisFixture {
+  explicit AnalysisWindowFixture(Application application) : AnalysisFixture(application) {
+    state->MainWindowReady = true;
+  }
+  RecordingFeedback feedback;
+  RecordingView view;
+  AnalysisWindow window{*state, form, feedback, MainWindowMessages(), view};
+};
+
+}  // namespace kavro::test
