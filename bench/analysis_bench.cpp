@@ -13,6 +13,7 @@ class NoCharts : public RecalculationView {
  public:
   void DrawCurves(const PerformanceCurveLines&, const ControlCurveLines&) override {}
   void ShowSystemDataStep() override {}
+  void ShowPage(int) override {}
 };
 
 // One full calculation of a typed-in analysis: design point, curve, duty cycle, every method

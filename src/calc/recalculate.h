@@ -9,14 +9,17 @@ class FormTexts;
 class Feedback;
 class TranslationTable;
 
-// What the recalculation asks of the window beyond its field texts.
+// What the analysis logic asks of the window beyond its components: charts and pages.
 class RecalculationView {
  public:
   virtual ~RecalculationView() = default;
   // Redraws the curve charts from freshly traced lines.
   virtual void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines& control) = 0;
-  // Puts the wizard back on the system-data step.
+  // Puts the wizard back on the system-data step with the plain system data shown.
   virtual void ShowSystemDataStep() = 0;
+  // Selects a page of the wizard (0 customer information .. 5 report) without its page-change
+  // checks.
+  virtual void ShowPage(int index) = 0;
 };
 
 // Traces the performance, surge and control lines (fixing DesignLimitHead) and hands them to

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "calc/analysis_window.h"
 #include "output/performance_curves.h"
 #include "support/analysis_fixtures.h"
@@ -8,7 +10,7 @@
 
 namespace kavro::test {
 
-// Counts what the recalculation asks of the charts and the wizard.
+// Records what the logic asks of the charts and the wizard's pages.
 class RecordingView : public RecalculationView {
  public:
   void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines&) override {
@@ -16,9 +18,11 @@ class RecordingView : public RecalculationView {
     lastCurvePoints = curve.PercentCurve.size();
   }
   void ShowSystemDataStep() override { ++returnsToSystemData; }
+  void ShowPage(int index) override { pages.push_back(index); }
   int draws = 0;
   std::size_t lastCurvePoints = 0;
   int returnsToSystemData = 0;
+  std::vector<int> pages;
 };
 
 // A typed-in analysis (see AnalysisFixture) with recording feedback and view, ready for the
