@@ -35,8 +35,14 @@ struct StoredOptions {
   std::array<bool, kReportOptionCount> ReportOptions{true, true, false, false, false, true, false};
   bool ShowIntroScreen = true;
   bool ShowUnitsOverview = true;
+  bool ShowExportSelection = false;  // LE1
+  bool ShowPreviewThumbnails = false;  // RE1
   bool UseOutlook = false;
   bool FirstRun = true;
+  std::string PreparedBy;   // lines separated by line breaks
+  std::string CompanyInfo;  // lines separated by line breaks
+  std::string LogoFile;
+  std::string CustomCurrency = "-";  // as typed; the symbol uses its first 4 characters
 };
 
 inline constexpr int kCustomerInfoLineCount = 20;

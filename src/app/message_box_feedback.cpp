@@ -1,0 +1,60 @@
+#include "app/message_box_feedback.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "i18n/translation_table.h"
+
+namespace kavro {
+
+namespace {
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Confirmation: return QMessageBox::Question;
+    case MessageKind::Plain: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
+    case Buttons::YesAbort: return QMessageBox::Yes | QMessageBox::Abort;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+Answer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;  // also the window's close box
+  }
+}
+
+}  // namespace
+
+void MessageBoxFeedback::ShowMessage(std::string_view key, MessageKind kind) {
+  Ask(key, kind, Buttons::Ok);
+}
+
+Answer MessageBoxFeedback::Ask(std::string_view key, MessageKind kind, Buttons buttons) {
+  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(),
+                  QString::fromStdString(messages_.LookUpText(key)), ButtonsOf(buttons),
+                  parent_.data());
+  return AnswerOf(box.exec());
+}
+
+void MessageBoxFeedback::Beep() { QApplication::beep(); }
+
+}  // namespace kavro

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "input/form_texts.h"
+
+namespace kavro {
+
+class TranslationTable;
+
+// Messages and questions of the analysis as modal message boxes over the main window, their
+// texts looked up in the main window's message table by key.
+class MessageBoxFeedback : public Feedback {
+ public:
+  MessageBoxFeedback(const TranslationTable& messages, QWidget* parent)
+      : messages_(messages), parent_(parent) {}
+
+  void ShowMessage(std::string_view key, MessageKind kind) override;
+  Answer Ask(std::string_view key, MessageKind kind, Buttons buttons) override;
+  void Beep() override;
+
+ private:
+  const TranslationTable& messages_;
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace kavro

@@ -1,0 +1,105 @@
+#include "storage/program_settings.h"
+
+#include <QString>
+
+#include "model/analysis_state.h"
+#include "model/fixed_text.h"
+#include "model/number_separators.h"
+#include "model/units.h"
+
+namespace kavro {
+
+namespace {
+
+QString Key(const char* section, const char* name) {
+  return QStringLiteral("SETUP/%1/%2").arg(QLatin1String(section), QLatin1String(name));
+}
+
+// An index above `maximum` (or below 0) reads as 0.
+int Limited(int value, int maximum) { return value < 0 || value > maximum ? 0 : value; }
+
+}  // namespace
+
+QVariant ProgramSettings::Value(const char* section, const char* name,
+                                const QVariant& fallback) const {
+  return store_.value(Key(section, name), fallback);
+}
+
+void ProgramSettings::SetValue(const char* section, const char* name, const QVariant& value) {
+  store_.setValue(Key(section, name), value);
+}
+
+void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) const {
+  StoredOptions& options = state.Options;
+  options.PreparedBy = Value("CUSTOMREP", "PREP", QString()).toString().toStdString();
+  options.CompanyInfo = Value("CUSTOMREP", "CPINFO", QString()).toString().toStdString();
+  options.LogoFile = Value("CUSTOMREP", "LOGOFN", QString()).toString().toStdString();
+  options.UseOutlook = Value("EM", "OTLK", false).toBool();
+  const StoredOptions defaults;
+  for (int i = 0; i < kReportOptionCount; ++i) {
+    const QByteArray name = "L" + QByteArray::number(i + 1);
+    options.ReportOptions[i] = Value("PROGRAM", name.constData(), defaults.ReportOptions[i]).toBool();
+  }
+  options.ShowIntroScreen = Value("PROGRAM", "L8", true).toBool();
+  options.ShowUnitsOverview = Value("PROGRAM", "L9", true).toBool();
+  options.ShowExportSelection = Value("PROGRAM", "LE1", false).toBool();
+  options.ShowPreviewThumbnails = Value("PROGRAM", "RE1", false).toBool();
+  options.PreparedBy = Value("USER", "PREP", QString::fromStdString(options.PreparedBy))
+                           .toString()
+                           .toStdString();
+  options.CompanyInfo = Value("USER", "CPINFO", QString::fromStdString(options.CompanyInfo))
+                            .toString()
+                            .toStdString();
+
+  UnitSelection& units = state.Units;
+  units.FanPressureUnit = Limited(Value("PROGRAM", "FPU", 0).toInt(), 4);
+  units.FanFlowUnit = Limited(Value("PROGRAM", "FFU", 0).toInt(), 5);
+  units.PumpHeadUnit = Limited(Value("PROGRAM", "PPU", 0).toInt(), 5);
+  units.PumpFlowUnit = Limited(Value("PROGRAM", "PFU", 0).toInt(), 4);
+  units.PowerUnit = Limited(Value("PROGRAM", "PWU", 0).toInt(), 1);
+  units.PowerUnitLabel = PowerUnitRow(units).SetupCaption;
+  units.CurrencyIndex = Limited(Value("PROGRAM", "CRU", 0).toInt(), 3);
+  options.CustomCurrency = Value("PROGRAM", "CCT", QStringLiteral("-")).toString().toStdString();
+  const std::string symbol =
+      CurrencySymbolFor(units.CurrencyIndex, CutText(options.CustomCurrency, kCustomCurrencyLength));
+  units.CurrencySymbol = std::string_view(symbol);
+
+  ApplyNumberFormat(state, Limited(Value("PROGRAM", "NTU", 0).toInt(), 2), locale);
+  locale.SetProcessSeparators(state.Separators);
+  state.LanguageIndex = Limited(Value("PROGRAM", "LANGUAGE", 0).toInt(), 1);
+  state.HelpFileBase = state.LanguageIndex == 1 ? "ZOMRA32G" : "ZOMRA32E";
+
+  options.FirstRun = Value("PRG", "MC", true).toBool();
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    const QByteArray name = "H" + QByteArray::number(i + 1);
+    options.RecentFiles[i] = Value("FHIS", name.constData(), QString()).toString().toStdString();
+  }
+}
+
+std::array<bool, kChartSelectionCount> ProgramSettings::ChartSelections() const {
+  std::array<bool, kChartSelectionCount> selections{};
+  for (int i = 0; i < kChartSelectionCount; ++i) {
+    const QByteArray name = "G" + QByteArray::number(i + 1);
+    selections[i] = Value("PRG", name.constData(), true).toBool();
+  }
+  return selections;
+}
+
+void ProgramSettings::SaveChartSelections(const std::array<bool, kChartSelectionCount>& selections) {
+  for (int i = 0; i < kChartSelectionCount; ++i) {
+    const QByteArray name = "G" + QByteArray::number(i + 1);
+    SetValue("PRG", name.constData(), selections[i]);
+  }
+}
+
+void ProgramSettings::SaveFirstRunDone() { SetValue("PRG", "MC", false); }
+
+void ProgramSettings::SaveProgramVersion() {
+  SetValue("PROGRAM", "PROGRAMVERSION", QStringLiteral(KAVRO_VERSION));
+}
+
+void ProgramSettings::SaveShowIntroScreen(bool show) { SetValue("PROGRAM", "L8", show); }
+
+void ProgramSettings::SaveShowUnitsOverview(bool show) { SetValue("PROGRAM", "L9", show); }
+
+}  // namespace kavro

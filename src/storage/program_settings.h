@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSettings>
+#include <array>
+
+namespace kavro {
+
+struct AnalysisState;
+class LocaleProvider;
+
+inline constexpr int kChartSelectionCount = 5;
+
+// The program's stored options under "SETUP/<section>/<value>". QSettings is touched only here;
+// the store is handed in, so tests can use a file of their own.
+class ProgramSettings {
+ public:
+  explicit ProgramSettings(QSettings& store) : store_(store) {}
+
+  // The options start-up reads: units, currency, number notation, language, switches, preparer
+  // and company details, logo, recent files and the first-run flag. Out-of-range indices read
+  // as 0; missing values take their defaults.
+  void LoadOptions(AnalysisState& state, LocaleProvider& locale) const;
+
+  std::array<bool, kChartSelectionCount> ChartSelections() const;
+  void SaveChartSelections(const std::array<bool, kChartSelectionCount>& selections);
+  void SaveFirstRunDone();
+  void SaveProgramVersion();
+  void SaveShowIntroScreen(bool show);
+  void SaveShowUnitsOverview(bool show);
+
+ private:
+  QVariant Value(const char* section, const char* name, const QVariant& fallback) const;
+  void SetValue(const char* section, const char* name, const QVariant& value);
+
+  QSettings& store_;
+};
+
+}  // namespace kavro
