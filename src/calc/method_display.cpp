@@ -20,7 +20,9 @@ constexpr const char* kErrorLabels[] = {"ERROR_LABEL", "ERROR_LABEL2", "ERROR_LA
                                         "ERROR_LABEL4", "ERROR_LABEL5"};
 
 // Labels of the comparison column, rows 100 % .. 10 %: "POWER90", "ENC90", but "SURGE090".
-std::string RowLabel(const char* prefix, int row) { return prefix + std::to_string(row); }
+std::string RowLabel(const char* prefix, int row) {
+  return prefix + std::to_string(row);
+}
 std::string MarkerLabel(int row) {
   const std::string digits = std::to_string(row);
   return "SURGE" + std::string(3 - digits.size(), '0') + digits;
@@ -50,7 +52,8 @@ void ShowDesignLimits(AnalysisWindow& w, const MethodTable& table) {
   if (std::any_of(flags.begin() + 1, flags.end(), [](bool flag) { return flag; })) {
     w.form.SetText("SurgeLabel", w.form.Text("System_Design_Limits"));
   }
-  for (int row = 100; row >= 10; row -= 10) w.form.SetText(MarkerLabel(row), flags[row] ? "*" : " ");
+  for (int row = 100; row >= 10; row -= 10)
+    w.form.SetText(MarkerLabel(row), flags[row] ? "*" : " ");
 }
 
 void ShowBandMethod(AnalysisWindow& w, const MethodTable& table, const char* systemCaption,
@@ -99,11 +102,10 @@ void R3Click(AnalysisWindow& w) {
   form.SetText("SystemName", form.Text("R3"));
   const std::string high = "(" + form.Text("High_Speed") + ") ";
   const std::string low = "(" + form.Text("Low_Speed") + ") ";
-  const int lowRow = form.IsChecked("HORIZ") ? speeds.LowSpeedFlowPercent
-                                             : speeds.LowSpeedFlowPercentEstimate;
-  form.SetText("POWER100",
-               high + Whole(w, table.HighSpeedInput[speeds.FullSpeedFlowPercent] *
-                                   kKilowattPerHorsepower));
+  const int lowRow =
+      form.IsChecked("HORIZ") ? speeds.LowSpeedFlowPercent : speeds.LowSpeedFlowPercentEstimate;
+  form.SetText("POWER100", high + Whole(w, table.HighSpeedInput[speeds.FullSpeedFlowPercent] *
+                                               kKilowattPerHorsepower));
   form.SetText("POWER90", low + Whole(w, table.LowSpeedInput[lowRow] * kKilowattPerHorsepower));
   form.SetText("ENC100", high + Whole(w, table.EnergyAtFullSpeed));
   form.SetText("ENC90", low + Whole(w, table.EnergyAtReducedSpeed));
@@ -121,18 +123,22 @@ void R3Click(AnalysisWindow& w) {
   }
 }
 
-void Motor_2_Speed_DataClick(AnalysisWindow& w) { w.form.SetVisible("TwoSpeedMotorPanel", true); }
+void Motor_2_Speed_DataClick(AnalysisWindow& w) {
+  w.form.SetVisible("TwoSpeedMotorPanel", true);
+}
 
-void SpeedButton3Click(AnalysisWindow& w) { w.form.SetVisible("TwoSpeedMotorPanel", false); }
+void SpeedButton3Click(AnalysisWindow& w) {
+  w.form.SetVisible("TwoSpeedMotorPanel", false);
+}
 
 void BitBtn5Click(AnalysisWindow& w) {
   if (!w.state.MainWindowReady) return;
   if (w.feedback.Ask("IDS_29", MessageKind::Confirmation, Buttons::YesCancel) != Answer::Yes) {
     return;
   }
-  for (const char* name : {"OTHER1_INI_C", "OTHER1_INI_D", "OTHER2_INI_C", "OTHER2_INI_D",
-                           "OTHER1_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_C", "OTHER2_ANU_D",
-                           "OTHER3_ANU_C", "OTHER3_ANU_D"}) {
+  for (const char* name :
+       {"OTHER1_INI_C", "OTHER1_INI_D", "OTHER2_INI_C", "OTHER2_INI_D", "OTHER1_ANU_C",
+        "OTHER1_ANU_D", "OTHER2_ANU_C", "OTHER2_ANU_D", "OTHER3_ANU_C", "OTHER3_ANU_D"}) {
     w.form.SetText(name, "");
   }
   set_fields3(w.state, w.form, FieldMode::Defaults);

@@ -19,9 +19,13 @@ bool CurveEntriesValid(AnalysisWindow& w, bool showMessages) {
   return ValidateCurveEntries(w.state, w.form, w.feedback, w.messages, showMessages);
 }
 
-void BuildCurve(AnalysisWindow& w) { BuildPerformanceCurve(w.state, w.form, w.feedback, w.messages); }
+void BuildCurve(AnalysisWindow& w) {
+  BuildPerformanceCurve(w.state, w.form, w.feedback, w.messages);
+}
 
-void Draw(AnalysisWindow& w) { DrawIt(w.state, w.form, w.feedback, w.view); }
+void Draw(AnalysisWindow& w) {
+  DrawIt(w.state, w.form, w.feedback, w.view);
+}
 
 // The efficiency and pressure fields at their defaults; the efficiency-curve flows too when the
 // design flow is the computed quantity.

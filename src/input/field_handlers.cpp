@@ -45,9 +45,8 @@ char32_t FirstCharacter(std::string_view text) {
 
 bool NumericKey(const AnalysisState& state, char32_t key) {
   if (key == kBackspace || (key >= U'0' && key <= U'9')) return true;
-  for (std::string_view separator :
-       {std::string_view(state.Separators.DecimalSeparator),
-        std::string_view(state.Separators.ThousandSeparator)}) {
+  for (std::string_view separator : {std::string_view(state.Separators.DecimalSeparator),
+                                     std::string_view(state.Separators.ThousandSeparator)}) {
     if (!separator.empty() && key == FirstCharacter(separator)) return true;
   }
   return false;
@@ -159,9 +158,13 @@ void BitBtn12Click(AnalysisWindow& w) {
   w.Recalculate();
 }
 
-bool A120KeyPress(const AnalysisState& state, char32_t key) { return NumericKey(state, key); }
+bool A120KeyPress(const AnalysisState& state, char32_t key) {
+  return NumericKey(state, key);
+}
 
-bool A152KeyPress(const AnalysisState& state, char32_t key) { return NumericKey(state, key); }
+bool A152KeyPress(const AnalysisState& state, char32_t key) {
+  return NumericKey(state, key);
+}
 
 bool QNUMKeyPress(char32_t key) {
   constexpr std::u32string_view kNotInFileNames = U"\"*/:<>?\\|";

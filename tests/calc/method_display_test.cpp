@@ -45,7 +45,8 @@ TEST(R1Click, ShowsTheConstantVolumePowerOnEveryRow) {
   EXPECT_EQ(f.form.Text("SystemName"), "Constant Volume System");
   EXPECT_EQ(f.form.Text("COMPARETOTALKWHR"), f.Whole(kw * 8760));
   EXPECT_NEAR(f.state->Money.ComparisonKWh, kw * 8760, 1e-6);
-  EXPECT_EQ(f.form.Text("ENERGYCOSTCOMPARE"), FormatMoney(0.1 * kw * 8760, "$", f.state->Separators));
+  EXPECT_EQ(f.form.Text("ENERGYCOSTCOMPARE"),
+            FormatMoney(0.1 * kw * 8760, "$", f.state->Separators));
   EXPECT_EQ(f.form.Text("ENC100"), "0");  // no time at full flow
   EXPECT_EQ(f.form.Text("ENC50"), f.Whole(kw * 8760 * 0.23));
   EXPECT_TRUE(f.state->AnalysisModified);

@@ -30,10 +30,19 @@ TEST(AdvancedClick, OpensThePanelOnlyForCompleteConsistentCalculableData) {
     Keys keys;
   };
   const Case cases[] = {
-      {"failed calculation", [](CalculatedFan& f) { f.state->CalculationFailed = true; },
+      {"failed calculation",
+       [](CalculatedFan& f) { f.state->CalculationFailed = true; },
        {"IDS_103"}},
-      {"incomplete", [](CalculatedFan& f) { f.Set({{"A105", ""}}); }, {"IDS_24"}},
-      {"shaft above motor", [](CalculatedFan& f) { f.Set({{"A122", "70.00"}}); }, {"IDS_04"}},
+      {"incomplete",
+       [](CalculatedFan& f) {
+         f.Set({{"A105", ""}});
+       },
+       {"IDS_24"}},
+      {"shaft above motor",
+       [](CalculatedFan& f) {
+         f.Set({{"A122", "70.00"}});
+       },
+       {"IDS_04"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,8 +218,12 @@ TEST(BitBtn13Click, CancelChangesNothing) {
 TEST(BitBtn13Click, RestoresTheDefaultCurveThroughTheDesignPoint) {
   CalculatedFan f;
   f.form.SetChecked("HORIZ", false);
-  f.Set({{"A145", "88.0"}, {"A146", "70.0"}, {"A155", "5.50"}, {"A157", "1.00"},
-         {"A152", "10,000.00"}, {"A154", "120,000.00"}});
+  f.Set({{"A145", "88.0"},
+         {"A146", "70.0"},
+         {"A155", "5.50"},
+         {"A157", "1.00"},
+         {"A152", "10,000.00"},
+         {"A154", "120,000.00"}});
   BitBtn13Click(f.window);
   EXPECT_TRUE(f.form.IsChecked("HORIZ"));
   EXPECT_EQ(f.form.Text("A145"), "86.0");

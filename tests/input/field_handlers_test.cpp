@@ -227,8 +227,8 @@ TEST(SystemDataSelectionChange, SetsTheAdvancedPanelLocksAndTheFlowCaption) {
   for (const char* off : {"LOCKA149", "LOCKA144", "A144", "A149", "A153", "A156"}) {
     EXPECT_FALSE(f.form.IsEnabled(off)) << off;
   }
-  for (const char* on : {"A145", "A146", "A150", "A151", "A152", "A154", "A155", "A157", "A158",
-                         "A159"}) {
+  for (const char* on :
+       {"A145", "A146", "A150", "A151", "A152", "A154", "A155", "A157", "A158", "A159"}) {
     EXPECT_TRUE(f.form.IsEnabled(on)) << on;
   }
 }
