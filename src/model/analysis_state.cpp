@@ -58,6 +58,7 @@ void ResetForNewAnalysis(AnalysisState& state, Application application,
   BuildParameterList(state, false);
   state.Curve.DesignPointMemory = {-1.0, -1.0, -1.0, -1.0};
   state.Curve.DesignPointChanged = true;
+  state.AdvancedModeUsed = false;
   state.ApplicationKind = application == Application::Fan ? 1 : 2;
   state.ApplicationType = application == Application::Fan ? "FAN" : "PUMP";
 }

@@ -73,6 +73,9 @@ struct AnalysisState {
   bool MainWindowReady = false;
   bool StepChangeInProgress = false;
   bool CalculationFailed = false;
+  // The advanced curve panel was opened: leaving a step-2 field keeps its entries unless the
+  // design point changed.
+  bool AdvancedModeUsed = false;
 
   UnitSelection Units;
 

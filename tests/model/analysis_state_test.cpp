@@ -171,6 +171,7 @@ TEST(AnalysisState, NewAnalysisResetsStatusAndEveryValue) {
     state->CurrentFileName = "/home/u/old.SVX";
     state->Curve.DesignPointMemory = {1, 2, 3, 4};
     state->Curve.DesignPointChanged = false;
+    state->AdvancedModeUsed = true;
     state->ParameterList[5].Value = 123;
     state->StagingParameterList[5].Value = 456;
 
@@ -186,6 +187,7 @@ TEST(AnalysisState, NewAnalysisResetsStatusAndEveryValue) {
     EXPECT_EQ(state->ProjectName, "Plant room 3");
     EXPECT_EQ(state->Curve.DesignPointMemory, (std::array<double, 4>{-1, -1, -1, -1}));
     EXPECT_TRUE(state->Curve.DesignPointChanged);
+    EXPECT_FALSE(state->AdvancedModeUsed);
     EXPECT_EQ(state->ParameterCount, 76);
     EXPECT_FLOAT_EQ(state->ParameterList[5].Value, 50);
     EXPECT_FLOAT_EQ(state->StagingParameterList[5].Value, 50);

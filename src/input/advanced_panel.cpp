@@ -1,0 +1,147 @@
+#include "input/advanced_panel.h"
+
+#include "calc/analysis_window.h"
+#include "input/curve_entry_validation.h"
+#include "input/curve_note.h"
+#include "input/field_binding.h"
+#include "input/field_handlers.h"
+#include "input/field_values.h"
+#include "input/form_texts.h"
+#include "input/performance_curve_build.h"
+#include "input/validation.h"
+#include "model/analysis_state.h"
+
+namespace kavro {
+
+namespace {
+
+bool CurveEntriesValid(AnalysisWindow& w, bool showMessages) {
+  return ValidateCurveEntries(w.state, w.form, w.feedback, w.messages, showMessages);
+}
+
+void BuildCurve(AnalysisWindow& w) {
+  BuildPerformanceCurve(w.state, w.form, w.feedback, w.messages);
+}
+
+void Draw(AnalysisWindow& w) {
+  DrawIt(w.state, w.form, w.feedback, w.view);
+}
+
+// The efficiency and pressure fields at their defaults; the efficiency-curve flows too when the
+// design flow is the computed quantity.
+void ResetEfficiencyAndPressures(AnalysisWindow& w) {
+  const FormTexts& form = w.form;
+  const bool flowComputed = form.IsChecked("S1") ||
+                            !(form.IsChecked("S2") || form.IsChecked("S3") || form.IsChecked("S4"));
+  for (const char* field : {"A145", "A146", "A147", "A148", "A155", "A156", "A157"}) {
+    InitializeEdit(w.state, w.form, field, FieldMode::Defaults);
+  }
+  if (flowComputed) {
+    for (const char* field : {"A150", "A151"}) {
+      InitializeEdit(w.state, w.form, field, FieldMode::Defaults);
+    }
+  }
+  ShowCurveNote(w.form, "");
+}
+
+// The flows of the default curve from the design point; the point-1 pressure stays.
+void DefaultCurveFlows(AnalysisWindow& w) {
+  FormTexts& form = w.form;
+  WriteValue(w.state, form, "A154", 2.0 * ReadValue(w.state, form, "A153"), 2);
+  form.SetText("A159", form.Text("A154"));
+  form.SetText("A150", form.Text("A149"));
+  WriteValue(w.state, form, "A151", 0.5 * ReadValue(w.state, form, "A150"), 2);
+}
+
+}  // namespace
+
+void AdvancedClick(AnalysisWindow& w) {
+  SystemDataSelectionChange(w);
+  if (w.state.CalculationFailed) {
+    w.feedback.ShowMessage("IDS_103", MessageKind::Information);
+    return;
+  }
+  if (!SystemDataComplete(w.state, w.form)) {
+    w.feedback.ShowMessage("IDS_24", MessageKind::Information);
+    return;
+  }
+  if (!CheckSystemData(w.state, w.form, w.feedback, true)) return;
+  w.form.SetVisible("Step2", false);
+  w.form.SetVisible("DutyCyclePanel", false);
+  w.form.SetVisible("FanAdvanced", true);
+  w.form.SetVisible("ADVANCEDGRAPH", false);
+  w.Recalculate();
+  CopyDesignPointToSystemData(w.form);
+  w.state.AdvancedModeUsed = true;
+}
+
+void A152Exit(AnalysisWindow& w, std::string_view field) {
+  ApplyFieldRange(w.state, w.form, w.feedback, field);
+  ApplyCurveDependentDefaults(w.state, w.form, field);
+  if (!CurveEntriesValid(w, false)) return;
+  BuildCurve(w);
+  w.Recalculate();
+  Draw(w);
+}
+
+void HORIZClick(AnalysisWindow& w) {
+  if (w.state.ApplyingFile || !CurveEntriesValid(w, true)) return;
+  BuildCurve(w);
+  Draw(w);
+}
+
+void LOCKA144Click(AnalysisWindow& w) {
+  FormTexts& form = w.form;
+  form.SetEnabled("A144", form.IsChecked("LOCKA144"));
+  form.SetEnabled("A149", form.IsChecked("LOCKA149"));
+  form.SetChecked("LOCKA144", true);
+}
+
+void LOCKA149Click(AnalysisWindow& w) {
+  FormTexts& form = w.form;
+  // Back to the flow lock: a design efficiency above the peak falls back to the peak point.
+  if (ReadValue(w.state, form, "A144") > ReadValue(w.state, form, "A145")) {
+    form.SetText("A144", form.Text("A145"));
+    form.SetText("A149", form.Text("A150"));
+    CurveEntriesValid(w, false);
+  }
+  form.SetEnabled("A149", form.IsChecked("LOCKA149"));
+  form.SetEnabled("A144", form.IsChecked("LOCKA144"));
+  form.SetChecked("LOCKA149", true);
+}
+
+void BitBtn9Click(AnalysisWindow& w) {
+  if (!CurveEntriesValid(w, true)) return;
+  BuildCurve(w);
+  w.state.StepChangeInProgress = true;
+  w.Recalculate();
+  if (!w.state.CalculationFailed) {
+    for (const char* panel : {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}) {
+      w.form.SetVisible(panel, false);
+    }
+    w.form.SetVisible("Step2", true);
+  }
+  w.state.StepChangeInProgress = false;
+}
+
+void BitBtn13Click(AnalysisWindow& w) {
+  if (!w.state.MainWindowReady) return;
+  if (w.feedback.Ask("IDS_33", MessageKind::Confirmation, Buttons::YesCancel) != Answer::Yes) {
+    return;
+  }
+  w.form.SetChecked("HORIZ", true);
+  w.state.Curve.DesignPointChanged = true;
+  ResetEfficiencyAndPressures(w);
+  if (CheckSystemData(w.state, w.form, w.feedback, false)) {
+    UpdateDesignPointMemory(w.state, w.form);
+    w.Recalculate();
+  }
+  if (!CurveEntriesValid(w, false)) return;
+  BuildCurve(w);
+  DefaultCurveFlows(w);
+  CopyDesignPointToSystemData(w.form);
+  BuildCurve(w);
+  Draw(w);
+}
+
+}  // namespace kavro
