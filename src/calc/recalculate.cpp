@@ -5,8 +5,6 @@
 #include "calc/design_point.h"
 #include "calc/duty_cycle.h"
 #include "input/curve_entry_validation.h"
-#include "input/curve_note.h"
-#include "input/field_binding.h"
 #include "input/form_texts.h"
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
@@ -18,30 +16,13 @@ namespace kavro {
 
 namespace {
 
-// Advanced fields that go back to their defaults when the design point changed; the flows of
-// the efficiency curve only when the design flow is the computed quantity.
-void ResetAdvancedFields(AnalysisState& state, FormTexts& form) {
-  const bool flowComputed = form.IsChecked("S1") ||
-                            !(form.IsChecked("S2") || form.IsChecked("S3") || form.IsChecked("S4"));
-  for (const char* field : {"A145", "A146", "A147", "A148"}) {
-    InitializeEdit(state, form, field, FieldMode::Defaults);
-  }
-  if (flowComputed) {
-    for (const char* field : {"A150", "A151"}) InitializeEdit(state, form, field, FieldMode::Defaults);
-  }
-  for (const char* field : {"A155", "A156", "A157"}) {
-    InitializeEdit(state, form, field, FieldMode::Defaults);
-  }
-  ShowCurveNote(form, "");
-}
-
 // Rebuilds the design point and the advanced defaults; false when the curve entries fail.
 bool RebuildDesignPoint(AnalysisState& state, FormTexts& form, Feedback& feedback,
                         const TranslationTable& messages) {
   state.Curve.LastPeakEfficiencyText.clear();
   state.Curve.LastPeakFlowText.clear();
   state.Curve.DesignPointChanged = false;
-  ResetAdvancedFields(state, form);
+  RestoreAdvancedDefaults(state, form);
   CompleteDesignPoint(state, form);
   if (!ValidateCurveEntries(state, form, feedback, messages, false)) return false;
   BuildPerformanceCurve(state, form, feedback, messages);

@@ -27,23 +27,6 @@ void Draw(AnalysisWindow& w) {
   DrawIt(w.state, w.form, w.feedback, w.view);
 }
 
-// The efficiency and pressure fields at their defaults; the efficiency-curve flows too when the
-// design flow is the computed quantity.
-void ResetEfficiencyAndPressures(AnalysisWindow& w) {
-  const FormTexts& form = w.form;
-  const bool flowComputed = form.IsChecked("S1") ||
-                            !(form.IsChecked("S2") || form.IsChecked("S3") || form.IsChecked("S4"));
-  for (const char* field : {"A145", "A146", "A147", "A148", "A155", "A156", "A157"}) {
-    InitializeEdit(w.state, w.form, field, FieldMode::Defaults);
-  }
-  if (flowComputed) {
-    for (const char* field : {"A150", "A151"}) {
-      InitializeEdit(w.state, w.form, field, FieldMode::Defaults);
-    }
-  }
-  ShowCurveNote(w.form, "");
-}
-
 // The flows of the default curve from the design point; the point-1 pressure stays.
 void DefaultCurveFlows(AnalysisWindow& w) {
   FormTexts& form = w.form;
@@ -131,7 +114,7 @@ void BitBtn13Click(AnalysisWindow& w) {
   }
   w.form.SetChecked("HORIZ", true);
   w.state.Curve.DesignPointChanged = true;
-  ResetEfficiencyAndPressures(w);
+  RestoreAdvancedDefaults(w.state, w.form);
   if (CheckSystemData(w.state, w.form, w.feedback, false)) {
     UpdateDesignPointMemory(w.state, w.form);
     w.Recalculate();

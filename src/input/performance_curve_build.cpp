@@ -6,6 +6,7 @@
 #include "i18n/translation_table.h"
 #include "input/curve_fit.h"
 #include "input/curve_note.h"
+#include "input/field_binding.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
@@ -136,6 +137,21 @@ bool BuildPerformanceCurve(AnalysisState& state, FormTexts& form, Feedback& feed
     return false;
   }
   return true;
+}
+
+void RestoreAdvancedDefaults(AnalysisState& state, FormTexts& form) {
+  const bool flowComputed = form.IsChecked("S1") ||
+                            !(form.IsChecked("S2") || form.IsChecked("S3") || form.IsChecked("S4"));
+  for (const char* field : {"A145", "A146", "A147", "A148"}) {
+    InitializeEdit(state, form, field, FieldMode::Defaults);
+  }
+  if (flowComputed) {
+    for (const char* field : {"A150", "A151"}) InitializeEdit(state, form, field, FieldMode::Defaults);
+  }
+  for (const char* field : {"A155", "A156", "A157"}) {
+    InitializeEdit(state, form, field, FieldMode::Defaults);
+  }
+  ShowCurveNote(form, "");
 }
 
 void DeriveDefaultCurvePoints(const AnalysisState& state, FormTexts& form) {

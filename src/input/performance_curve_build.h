@@ -17,6 +17,11 @@ bool BuildPerformanceCurve(AnalysisState& state, FormTexts& form, Feedback& feed
                            const TranslationTable& messages);
 
 // The dependent default points of the advanced panel, from the design point.
+// Puts the efficiency and pressure fields of the advanced panel back to their parameter
+// defaults, the efficiency-curve flows too when the design flow is the computed quantity (S1
+// or no selection), and clears the note line.
+void RestoreAdvancedDefaults(AnalysisState& state, FormTexts& form);
+
 void DeriveDefaultCurvePoints(const AnalysisState& state, FormTexts& form);
 
 // Notes which of the step-2 design-point values changed since they were last seen.
