@@ -2,8 +2,6 @@
 
 #include "calc/analysis_window.h"
 #include "input/curve_entry_validation.h"
-#include "input/curve_note.h"
-#include "input/field_binding.h"
 #include "input/field_handlers.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
