@@ -1,0 +1,33 @@
+#include "app/forms/advanced_graph_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "support/form_checks.h"
+
+namespace kavro {
+namespace {
+
+using test::Kind;
+
+const test::Component kAdvancedGraph[] = {
+    {"Chart2", Kind::Frame},
+    {"BitBtn35", Kind::Button, "Print Graph"},
+    {"BitBtn36", Kind::Button, "&Go Back to Advanced Mode"},
+};
+
+TEST(AdvancedGraphPanel, CarriesTheEnlargedChartAndItsButtons) {
+  AdvancedGraphPanel panel;
+  EXPECT_EQ(panel.objectName(), "ADVANCEDGRAPH");
+  test::ExpectComponents(panel, kAdvancedGraph);
+}
+
+TEST(AdvancedGraphPanel, ChartFillsThePageAboveTheButtons) {
+  AdvancedGraphPanel panel;
+  test::ExpectTidyLayout(panel, test::kPageSize);
+  const QSize chart = panel.findChild<QWidget*>("Chart2")->size();
+  EXPECT_GE(chart.width(), 737);
+  EXPECT_GE(chart.height(), 361);
+}
+
+}  // namespace
+}  // namespace kavro
