@@ -22,7 +22,7 @@
 namespace kavro::test {
 
 struct Component {
-  const char* name;
+  std::string name;
   const char* kind;  // class name, e.g. "QLabel"
   std::optional<std::string> caption = std::nullopt;
   std::optional<std::string> hint = std::nullopt;
@@ -30,24 +30,24 @@ struct Component {
   std::optional<bool> checked = std::nullopt;
 };
 
-inline Component Label(const char* name, std::optional<std::string> caption = std::nullopt) {
-  return {name, "QLabel", std::move(caption)};
+inline Component Label(std::string name, std::optional<std::string> caption = std::nullopt) {
+  return {std::move(name), "QLabel", std::move(caption)};
 }
-inline Component Edit(const char* name, int maxLength, std::optional<std::string> hint = {}) {
-  return {name, "QLineEdit", std::string(), std::move(hint), maxLength};
+inline Component Edit(std::string name, int maxLength, std::optional<std::string> hint = {}) {
+  return {std::move(name), "QLineEdit", std::string(), std::move(hint), maxLength};
 }
-inline Component Button(const char* name, std::optional<std::string> caption,
+inline Component Button(std::string name, std::optional<std::string> caption,
                         std::optional<std::string> hint = std::nullopt) {
-  return {name, "QPushButton", std::move(caption), std::move(hint)};
+  return {std::move(name), "QPushButton", std::move(caption), std::move(hint)};
 }
-inline Component Radio(const char* name, std::string caption, bool checked) {
-  return {name, "QRadioButton", std::move(caption), std::nullopt, 0, checked};
+inline Component Radio(std::string name, std::string caption, bool checked) {
+  return {std::move(name), "QRadioButton", std::move(caption), std::nullopt, 0, checked};
 }
-inline Component Check(const char* name, std::string caption, bool checked) {
-  return {name, "QCheckBox", std::move(caption), std::nullopt, 0, checked};
+inline Component Check(std::string name, std::string caption, bool checked) {
+  return {std::move(name), "QCheckBox", std::move(caption), std::nullopt, 0, checked};
 }
-inline Component Group(const char* name, std::string title) {
-  return {name, "QGroupBox", std::move(title)};
+inline Component Group(std::string name, std::string title) {
+  return {std::move(name), "QGroupBox", std::move(title)};
 }
 inline Component Of(const char* name, const char* kind) {
   return {name, kind};
