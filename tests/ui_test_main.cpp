@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     static char runtimeDir[] = "/tmp/kavro-runtime-XXXXXX";
     if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
   }
+  // Stored options go to a folder of the test run, never to the user's own.
+  static char configDir[] = "/tmp/kavro-config-XXXXXX";
+  if (mkdtemp(configDir)) setenv("XDG_CONFIG_HOME", configDir, 1);
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();

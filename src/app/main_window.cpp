@@ -1,26 +1,166 @@
 #include "app/main_window.h"
 
+#include <QCloseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/field_event_filter.h"
+#include "app/message_box_feedback.h"
+#include "app/scale_form.h"
+#include "app/widget_form.h"
+#include "app/wizard.h"
+#include "calc/analysis_window.h"
+#include "i18n/message_tables.h"
+#include "input/field_binding.h"
+#include "input/field_events.h"
+#include "input/field_handlers.h"
+#include "input/advanced_panel.h"
+#include "input/validation.h"
 #include "model/analysis_state.h"
 #include "model/parameter_tables.h"
+#include "model/unit_captions.h"
+#include "storage/program_settings.h"
 #include "ui_main_window.h"
 
 namespace kavro {
 
-MainWindow::MainWindow(AnalysisState& state, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TFANFORM>()), state_(state) {
+namespace {
+constexpr int kDesignDpi = 96;
+}  // namespace
+
+MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TFANFORM>()),
+      state_(state),
+      settings_(services.settings),
+      locale_(services.locale),
+      messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
+      feedback_(services.feedback) {
   ui_->setupUi(this);
-  connect(ui_->ExitProgram, &QAction::triggered, this, &MainWindow::ExitClick);
+  if (feedback_ == nullptr) {
+    ownFeedback_ = std::make_unique<MessageBoxFeedback>(messages_, this);
+    feedback_ = ownFeedback_.get();
+  }
+  BuildFaces();
+  form_ = std::make_unique<WidgetForm>(this);
+  analysis_ = std::make_unique<AnalysisWindow>(
+      AnalysisWindow{state_, *form_, *feedback_, messages_, *this});
+  ConnectCommands();
+  ConnectComponents();
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(1000);
+  connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
   FormCreate();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::FormCreate() {
+  ScaleForm(this, kDesignDpi, logicalDpiX());
   state_.Units.CurrencySymbol = "$";
   BuildParameterList(state_, true);
+  ApplyParameterLabels(state_, *form_);
   state_.MainWindowReady = true;
 }
 
-void MainWindow::ExitClick() { close(); }
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+void MainWindow::FormShow() {
+  ShowStartMenu();
+  form_->SetText("Label2", "");
+  form_->SetVisible("Label2", false);
+  const auto charts = settings_.ChartSelections();
+  for (int i = 0; i < kChartSelectionCount; ++i) {
+    form_->SetChecked("G" + std::to_string(i + 1), charts[i]);
+  }
+  settings_.SaveProgramVersion();
+  settings_.LoadOptions(state_, locale_);
+  RefreshUnitLabels(state_, *form_);
+  if (state_.Options.FirstRun) {
+    timer1_.start();
+    settings_.SaveFirstRunDone();
+  }
+  LOCKA144Click(*analysis_);
+  form_->SetChecked("IntroScreen", state_.Options.ShowIntroScreen);
+  raise();
+  if (state_.MainWindowReady) set_fieldsA(state_, *form_);
+  form_->SetVisible("DutyCyclePanel", false);
+  SystemDataSelectionChange(*analysis_);
+}
+
+void MainWindow::Timer1Timer() {
+  timer1_.stop();
+  if (feedback_->Ask("IDS_58", MessageKind::Confirmation, Buttons::YesNo) != Answer::Yes) {
+    feedback_->ShowMessage("IDS_59", MessageKind::Plain);
+  }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !state_.MainWindowReady) return;
+  if (isActiveWindow()) {
+    FormActivate();
+  } else {
+    FormDeactivate();
+  }
+}
+
+void MainWindow::FormActivate() { ApplyParameterLabels(state_, *form_); }
+
+void MainWindow::FormDeactivate() {
+  if (state_.AnalysisActive()) set_fields(state_, *form_, FieldMode::Store);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+bool MainWindow::FormCloseQuery() {
+  if (state_.AnalysisModified && state_.AnalysisActive() && SystemDataComplete(state_, *form_)) {
+    if (feedback_->Ask("IDS_21", MessageKind::Confirmation, Buttons::YesNoCancel) ==
+        Answer::Cancel) {
+      return false;
+    }
+  }
+  return feedback_->Ask("IDS_55", MessageKind::Confirmation, Buttons::YesCancel) == Answer::Yes;
+}
+
+void MainWindow::FormClose() {
+  std::array<bool, kChartSelectionCount> charts{};
+  for (int i = 0; i < kChartSelectionCount; ++i) {
+    charts[i] = form_->IsChecked("G" + std::to_string(i + 1));
+  }
+  settings_.SaveChartSelections(charts);
+}
+
+void MainWindow::DrawCurves(const PerformanceCurveLines&, const ControlCurveLines&) {
+  // The curve charts draw these lines once they are on the window.
+}
+
+void MainWindow::ShowSystemDataStep() {
+  ShowPage(kSystemDataPage);
+  form_->SetVisible("GraphPanel", false);
+  for (const char* name : {"CalcPanel", "Step6Panel", "Step2"}) form_->SetVisible(name, true);
+  for (const char* name : {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}) {
+    form_->SetVisible(name, false);
+  }
+}
+
+void MainWindow::ShowPage(int index) {
+  // A page chosen by the program is no page change of the user's.
+  const QSignalBlocker blocker(calcPanel_);
+  calcPanel_->setCurrentIndex(index);
+}
 
 }  // namespace kavro

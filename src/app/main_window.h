@@ -1,31 +1,103 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
+
+#include "calc/recalculate.h"
+#include "i18n/translation_table.h"
 
 namespace Ui {
 class TFANFORM;
 }
 
+class QTabWidget;
+
 namespace kavro {
 
 struct AnalysisState;
+struct AnalysisWindow;
+class Feedback;
+class LocaleProvider;
+class ProgramSettings;
+class WidgetForm;
+class FieldEventFilter;
 
-// The main window. Creating it registers the parameter list; the window is then ready for
-// its fields to be filled and for recalculation.
-class MainWindow : public QMainWindow {
+// What the main window is given: the stored options, the user's locale and how it talks to
+// the user (message boxes in the program, a script in tests).
+struct MainWindowServices {
+  ProgramSettings& settings;
+  LocaleProvider& locale;
+  Feedback* feedback = nullptr;  // message boxes over the window when not given
+};
+
+// The main window: the start menu, the guide panel and the seven-step analysis. Its event
+// handlers keep the names of the components they belong to.
+class MainWindow : public QMainWindow, public RecalculationView {
   Q_OBJECT
 
  public:
-  explicit MainWindow(AnalysisState& state, QWidget* parent = nullptr);
+  MainWindow(AnalysisState& state, MainWindowServices services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // The analysis as the handlers see it; valid for the window's lifetime.
+  AnalysisWindow& Analysis() { return *analysis_; }
+  WidgetForm& Form() { return *form_; }
+
+  // RecalculationView
+  void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines& control) override;
+  void ShowSystemDataStep() override;
+  void ShowPage(int index) override;
+
+  // Commands of the menus, tool bar and wizard buttons.
+  void NewApp();
+  void FanAnalysisClick();
+  void PumpAnalysisClick();
+  void GoForwardButtonClick();
+  void GoBackButtonClick();
+  void CloseStep1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void BuildFaces();
+  void ConnectCommands();
+  void ConnectComponents();
   void FormCreate();
-  void ExitClick();
+  void FormShow();
+  void FormActivate();
+  void FormDeactivate();
+  bool FormCloseQuery();
+  void FormClose();
+  void Timer1Timer();
+
+  void StartAnalysisOf(bool fan);
+  bool ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pumpKey);
+  void CalcPanelChange(int index);
+  void BitBtn22Click();
+  void BitBtn23Click();
+  void StoreIntroChoice();
+  void ShowStartMenu();
+  void ShowGuidePanel();
+  void ShowStep1();
+  void QNUM1Change();
+  bool StartMenuShown() const;
 
   std::unique_ptr<Ui::TFANFORM> ui_;
   AnalysisState& state_;
+  ProgramSettings& settings_;
+  LocaleProvider& locale_;
+  TranslationTable messages_;
+  std::unique_ptr<Feedback> ownFeedback_;
+  Feedback* feedback_;
+  std::unique_ptr<WidgetForm> form_;
+  std::unique_ptr<AnalysisWindow> analysis_;
+  QTabWidget* calcPanel_ = nullptr;
+  QTimer timer1_;
+  bool shown_ = false;
 };
 
 }  // namespace kavro

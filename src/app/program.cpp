@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "model/analysis_state.h"
 #include "model/fatal_error.h"
 #include "model/system_locale.h"
+#include "storage/program_settings.h"
 
 namespace kavro {
 
@@ -58,9 +60,12 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
       !commandLine.File.empty() && QFileInfo::exists(QString::fromStdString(commandLine.File));
   SetFatalErrorHandler(ShowFatalError);
 
+  QSettings store(QStringLiteral("NORLIND"), QStringLiteral("VADEZO"));
+  ProgramSettings settings(store);
+
   int exitCode = 0;
   {
-    MainWindow mainWindow(state);
+    MainWindow mainWindow(state, MainWindowServices{settings, locale});
     mainWindow.show();
     exitCode = QApplication::exec();
   }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace kavro {
 
@@ -53,6 +54,13 @@ void WidgetForm::SetText(std::string_view name, const std::string& text) {
   QWidget* widget = Find(name);
   const QString value = QString::fromStdString(text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // The length limit is for typing: a value the program writes is shown whole.
+    QVariant design = edit->property("designMaxLength");
+    if (!design.isValid()) {
+      design = edit->maxLength();
+      edit->setProperty("designMaxLength", design);
+    }
+    edit->setMaxLength(std::max(design.toInt(), static_cast<int>(value.size())));
     edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(value);

@@ -2,35 +2,189 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
+#include "app/widget_form.h"
 #include "model/analysis_state.h"
+#include "storage/program_settings.h"
+#include "support/fake_locale.h"
+#include "support/recording_feedback.h"
 
 namespace kavro {
 namespace {
 
-TEST(MainWindow, CreationRegistersTheParameterListAndIsReady) {
-  auto state = std::make_unique<AnalysisState>();
+// The real main window on the offscreen platform, with its own stored options and scripted
+// message boxes.
+struct MainWindowTest : ::testing::Test {
+  QTemporaryDir folder;
+  QSettings store{folder.filePath("VADEZO.conf"), QSettings::IniFormat};
+  ProgramSettings settings{store};
+  test::FakeLocale locale{NumberSeparators{".", ","}};
+  test::RecordingFeedback feedback;
+  std::unique_ptr<AnalysisState> state = std::make_unique<AnalysisState>();
+  std::unique_ptr<MainWindow> window;
+
+  void Open(bool firstRun = false) {
+    store.setValue("SETUP/PRG/MC", firstRun);
+    store.setValue("SETUP/PROGRAM/L8", false);  // no guide panel
+    store.setValue("SETUP/PROGRAM/L9", false);  // no units overview
+    window = std::make_unique<MainWindow>(*state, MainWindowServices{settings, locale, &feedback});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+  WidgetForm& form() { return window->Form(); }
+  QTabWidget* calcPanel() { return window->findChild<QTabWidget*>("CalcPanel"); }
+  void Click(const char* name) {
+    auto* button = qobject_cast<QAbstractButton*>(form().Find(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+    button->click();
+  }
+  // Types into a field as the user does and leaves it with the Tab key.
+  void Type(const char* name, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(form().Find(name));
+    ASSERT_NE(edit, nullptr) << name;
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    edit->clearFocus();
+    QApplication::processEvents();
+  }
+  void StartFanAnalysis() {
+    Click("FanAnalysisButton");
+    ASSERT_TRUE(form().IsVisible("CalcPanel"));
+  }
+  void TypeFanSystemData() {
+    calcPanel()->setCurrentIndex(1);
+    Type("A105", "60");
+    Type("A125", "60");
+    Type("A122", "50");
+    Type("A104", "0.10");
+    Type("A109", "5000");
+    Type("A174", "86");
+  }
+};
+
+TEST_F(MainWindowTest, CreationRegistersTheParameterListAndShowsTheStartMenu) {
   state->Units.CurrencySymbol = "€";
-  MainWindow window(*state);
-  EXPECT_EQ(window.objectName(), "TFANFORM");
-  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Kavro\u00ae Tallowin"));
-  EXPECT_EQ(state->Units.CurrencySymbol, "$");
+  Open();
+  EXPECT_EQ(window->objectName(), "TFANFORM");
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Kavro\u00ae Tallowin"));
+  EXPECT_EQ(state->Units.CurrencySymbol.str(), "$");
   EXPECT_EQ(state->ParameterCount, 76);
   EXPECT_TRUE(state->MainWindowReady);
+  EXPECT_TRUE(form().IsVisible("MAINMENU"));
+  EXPECT_TRUE(form().IsVisible("PROJECTPANEL"));
+  EXPECT_FALSE(form().IsVisible("CalcPanel"));
+  EXPECT_EQ(store.value("SETUP/PROGRAM/PROGRAMVERSION").toString(), "1.5");
 }
 
-TEST(MainWindow, ExitProgramClosesTheWindow) {
-  auto state = std::make_unique<AnalysisState>();
-  MainWindow window(*state);
-  window.show();
-  ASSERT_TRUE(window.isVisible());
-  auto* exit = window.findChild<QAction*>("ExitProgram");
-  ASSERT_NE(exit, nullptr);
-  EXPECT_EQ(exit->shortcut(), QKeySequence("Ctrl+Q"));
-  exit->trigger();
-  EXPECT_FALSE(window.isVisible());
+TEST_F(MainWindowTest, ChartSelectionsComeBackAsTheyWereLeft) {
+  store.setValue("SETUP/PRG/G2", false);
+  Open();
+  EXPECT_TRUE(form().IsChecked("G1"));
+  EXPECT_FALSE(form().IsChecked("G2"));
+  form().SetChecked("G4", false);
+  feedback.answers = {Answer::Yes};  // "Exit Program?"
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(store.value("SETUP/PRG/G4").toBool());
+  EXPECT_FALSE(store.value("SETUP/PRG/G2").toBool());
+  EXPECT_TRUE(store.value("SETUP/PRG/G5").toBool());
+}
+
+TEST_F(MainWindowTest, FirstRunIsRecordedAtOnce) {
+  Open(true);
+  EXPECT_FALSE(store.value("SETUP/PRG/MC").toBool());
+}
+
+TEST_F(MainWindowTest, ExitAsksAndCancelKeepsTheProgramRunning) {
+  Open();
+  feedback.answers = {Answer::Cancel};
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(feedback.Keys(), std::vector<std::string>{"IDS_55"});
+}
+
+TEST_F(MainWindowTest, FanAnalysisOpensOnStepOneWithTheProjectInTheCaption) {
+  Open();
+  form().SetText("QNUM", "North Wing");
+  StartFanAnalysis();
+  EXPECT_EQ(calcPanel()->currentIndex(), 0);
+  EXPECT_TRUE(state->FanAnalysisActive);
+  EXPECT_EQ(form().Text("QNUM1"), "North Wing");
+  EXPECT_EQ(window->windowTitle(),
+            QString::fromUtf8("Kavro\u00ae Tallowin Fan Application > Project: North Wing"));
+  EXPECT_TRUE(form().IsChecked("R5"));
+}
+
+TEST_F(MainWindowTest, KeyFiltersRejectSignsInNumericFields) {
+  Open();
+  StartFanAnalysis();
+  calcPanel()->setCurrentIndex(1);
+  Type("A105", "-6a0");
+  EXPECT_EQ(form().Text("A105"), "60.0");  // the range rule writes one decimal
+}
+
+TEST_F(MainWindowTest, LeavingFieldsRecalculatesAndTheResultsReachStepSix) {
+  Open();
+  StartFanAnalysis();
+  TypeFanSystemData();
+  EXPECT_EQ(form().Text("A175"), "68,391.50");  // the design flow is computed
+  EXPECT_FALSE(form().Text("POWERD100").empty());
+  feedback.messages.clear();
+  Click("GoForwardButton1");
+  Click("GoForwardButton2");
+  Click("GoForwardButton3");
+  EXPECT_EQ(calcPanel()->currentIndex(), 4);
+  EXPECT_TRUE(feedback.messages.empty());
+  EXPECT_FALSE(form().Text("DRIVETOTALKWHR").empty());
+  EXPECT_EQ(form().Text("SystemCompareLabel2"), form().Text("SystemName"));
+  EXPECT_FALSE(form().Text("PAYBACKLABEL").empty());
+}
+
+TEST_F(MainWindowTest, IncompleteSystemDataKeepTheUserOnStepTwo) {
+  Open();
+  StartFanAnalysis();
+  calcPanel()->setCurrentIndex(1);
+  feedback.messages.clear();
+  calcPanel()->setCurrentIndex(3);
+  EXPECT_EQ(calcPanel()->currentIndex(), 1);
+  EXPECT_EQ(feedback.Keys(), std::vector<std::string>{"IDS_22"});
+}
+
+TEST_F(MainWindowTest, TwoSpeedSharesNotMakingAHundredStopOnTheComparisonPage) {
+  Open();
+  StartFanAnalysis();
+  TypeFanSystemData();
+  calcPanel()->setCurrentIndex(2);
+  form().SetChecked("R3", true);
+  Click("Motor_2_Speed_Data");
+  Type("A172", "80");
+  Type("A173", "15");
+  Type("A176", "0");
+  feedback.messages.clear();
+  Click("GoForwardButton2");
+  EXPECT_EQ(calcPanel()->currentIndex(), 2);
+  EXPECT_EQ(feedback.Keys(), std::vector<std::string>{"IDS_102"});
+  EXPECT_TRUE(form().IsVisible("TwoSpeedMotorPanel"));
+}
+
+TEST_F(MainWindowTest, CancelInTheSavePromptKeepsTheOpenAnalysis) {
+  Open();
+  StartFanAnalysis();
+  TypeFanSystemData();
+  state->AnalysisModified = true;
+  feedback.answers = {Answer::Cancel};
+  window->PumpAnalysisClick();
+  EXPECT_EQ(feedback.Keys().back(), "IDS_51");
+  EXPECT_TRUE(state->FanAnalysisActive);
+  EXPECT_EQ(form().Text("A105"), "60.0");
 }
 
 }  // namespace

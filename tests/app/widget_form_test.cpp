@@ -56,3 +56,21 @@ TEST(WidgetForm, UnknownNamesAreEmptyAndIgnoreWrites) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+TEST(WidgetForm, ProgramWrittenValuesAreShownWholeBeyondTheTypingLimit) {
+  QWidget root;
+  auto* flow = new QLineEdit(&root);
+  flow->setObjectName("A175");
+  flow->setMaxLength(7);
+  WidgetForm form(&root);
+  form.SetText("A175", "68,391.50");
+  EXPECT_EQ(form.Text("A175"), "68,391.50");
+  form.SetText("A175", "1.00");
+  EXPECT_EQ(flow->maxLength(), 7);
+}
+
+}  // namespace
+}  // namespace kavro

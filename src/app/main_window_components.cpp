@@ -1,0 +1,200 @@
+// The main window's faces and pages, and the wiring of its components to their handlers.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/field_event_filter.h"
+#include "app/forms/advanced_graph_panel.h"
+#include "app/forms/comparison_costs_page.h"
+#include "app/forms/customer_page.h"
+#include "app/forms/duty_cycle_panel.h"
+#include "app/forms/energy_calculations_page.h"
+#include "app/forms/energy_savings_page.h"
+#include "app/forms/fan_advanced_panel.h"
+#include "app/forms/guide_panel.h"
+#include "app/forms/main_menu.h"
+#include "app/forms/project_panel.h"
+#include "app/forms/report_page.h"
+#include "app/forms/system_data_panel.h"
+#include "app/forms/translation_panel.h"
+#include "app/forms/two_speed_motor_panel.h"
+#include "app/main_window.h"
+#include "app/widget_form.h"
+#include "app/wizard.h"
+#include "calc/analysis_window.h"
+#include "calc/duty_panel.h"
+#include "calc/method_display.h"
+#include "input/advanced_panel.h"
+#include "input/field_events.h"
+#include "input/field_handlers.h"
+#include "model/analysis_state.h"
+#include "ui_main_window.h"
+
+namespace kavro {
+
+namespace {
+
+// The system-data page holds the plain system data and the panels that take its place.
+QWidget* SystemDataPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheet2"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new SystemDataPanel);
+  for (QWidget* panel : {static_cast<QWidget*>(new DutyCyclePanel),
+                         static_cast<QWidget*>(new FanAdvancedPanel),
+                         static_cast<QWidget*>(new AdvancedGraphPanel)}) {
+    panel->hide();
+    layout->addWidget(panel);
+  }
+  return page;
+}
+
+// The comparison page carries the two-speed motor panel above its own content.
+QWidget* ComparisonPage() {
+  auto* page = new ComparisonCostsPage;
+  auto* panel = new TwoSpeedMotorPanel(page);
+  panel->hide();
+  if (auto* layout = qobject_cast<QBoxLayout*>(page->layout())) {
+    layout->insertWidget(0, panel);
+  }
+  return page;
+}
+
+}  // namespace
+
+void MainWindow::BuildFaces() {
+  auto* face = ui_->centralwidget;
+  auto* layout = new QVBoxLayout(face);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(new ProjectPanel);
+  layout->addWidget(new MainMenu, 1);
+  layout->addWidget(new GuidePanel, 1);
+
+  calcPanel_ = new QTabWidget;
+  calcPanel_->setObjectName(QStringLiteral("CalcPanel"));
+  const std::pair<QWidget*, const char*> pages[] = {
+      {new CustomerPage, "Customer Information"},
+      {SystemDataPage(), "System Data"},
+      {ComparisonPage(), "Comparison and Costs"},
+      {new EnergyCalculationsPage, "Energy Calculations"},
+      {new EnergySavingsPage, "Energy Savings"},
+      {new ReportPage, "Energy Analysis Report"}};
+  for (const auto& [page, caption] : pages) calcPanel_->addTab(page, QString::fromUtf8(caption));
+  layout->addWidget(calcPanel_, 1);
+
+  // The charts' own panel; its charts come with the charts.
+  auto* graphPanel = new QWidget;
+  graphPanel->setObjectName(QStringLiteral("GraphPanel"));
+  graphPanel->hide();
+  layout->addWidget(graphPanel, 1);
+
+  auto* words = new TranslationPanel;
+  words->hide();
+  layout->addWidget(words);
+}
+
+void MainWindow::ConnectCommands() {
+  connect(ui_->ExitProgram, &QAction::triggered, this, &MainWindow::close);
+  connect(ui_->NewAnalysis, &QAction::triggered, this, &MainWindow::NewApp);
+  connect(ui_->FanApplicationAnalysis, &QAction::triggered, this, &MainWindow::FanAnalysisClick);
+  connect(ui_->PumpApplicationAnalysis, &QAction::triggered, this,
+          &MainWindow::PumpAnalysisClick);
+  connect(calcPanel_, &QTabWidget::currentChanged, this, &MainWindow::CalcPanelChange);
+
+  const auto onClick = [this](const char* name, auto handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::clicked, this, handler);
+    }
+  };
+  onClick("NavFanApplication", &MainWindow::FanAnalysisClick);
+  onClick("FanAnalysisButton", &MainWindow::FanAnalysisClick);
+  onClick("NavPumpApplication", &MainWindow::PumpAnalysisClick);
+  onClick("PumpAnalysisButton", &MainWindow::PumpAnalysisClick);
+  onClick("NewAnalysisButton", &MainWindow::NewApp);
+  onClick("NavExitProgram", &MainWindow::close);
+  onClick("BitBtn22", &MainWindow::BitBtn22Click);
+  onClick("BitBtn23", &MainWindow::BitBtn23Click);
+  for (int page = kCustomerPage; page <= kReportPage; ++page) {
+    const std::string suffix = std::to_string(page);
+    onClick(("GoForwardButton" + suffix).c_str(), &MainWindow::GoForwardButtonClick);
+    onClick(("GoBackButton" + suffix).c_str(), &MainWindow::GoBackButtonClick);
+    onClick(("CloseStep" + suffix).c_str(), &MainWindow::CloseStep1Click);
+  }
+  // Commands that arrive with the files, setup, help and report work stay off until then.
+  for (const char* name : {"OpenAnalysisButton", "SaveAnalysisButton", "ProgramSetupButton",
+                           "SpeedButton5", "NavOpenAnalysis", "NavSaveAnalysis",
+                           "NavSaveAnalysisAs", "NavProgramSetup", "NavCalculator", "URL",
+                           "OvcURL5", "BitBtn38", "BitBtn11", "BitBtn21", "BitBtn39",
+                           "BitBtn40", "HelpButton", "GraphButton", "BitBtn29", "GraphStep5",
+                           "GraphStep6", "SaveAllButton", "EditReport", "SpeedButton1",
+                           "BitBtn26", "BitBtn35", "BitBtn37"}) {
+    form_->SetEnabled(name, false);
+  }
+}
+
+void MainWindow::ConnectComponents() {
+  AnalysisWindow& w = *analysis_;
+  using Handler = void (*)(AnalysisWindow&);
+  const auto onClick = [this, &w](const char* name, Handler handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::clicked, this, [&w, handler] { handler(w); });
+    }
+  };
+  // Radio buttons and check boxes answer when checked by the program as well as by the user.
+  const auto onChecked = [this, &w](const char* name, Handler handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::toggled, this, [&w, handler](bool checked) {
+        if (checked) handler(w);
+      });
+    }
+  };
+  const auto onToggled = [this, &w](const char* name, Handler handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::toggled, this, [&w, handler] { handler(w); });
+    }
+  };
+  for (const char* name : {"S1", "S2", "S3", "S4"}) onChecked(name, SystemDataSelectionChange);
+  onChecked("R1", R1Click);
+  onChecked("R2", R2Click);
+  onChecked("R3", R3Click);
+  onChecked("R4", R4Click);
+  onChecked("R5", R5Click);
+  onToggled("HORIZ", HORIZClick);
+  onChecked("LOCKA144", LOCKA144Click);
+  onChecked("LOCKA149", LOCKA149Click);
+  for (const char* name : {"SELECTION_MTR_01", "SELECTION_MTR_02", "SELECTION_MTR_03"}) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::clicked, this, [this] { state_.AnalysisModified = true; });
+    }
+  }
+  onClick("Advanced_Button", AdvancedClick);
+  onClick("Duty_Cycle_Button", DutyScreenClick);
+  onClick("BitBtn12", BitBtn12Click);
+  onClick("BitBtn13", BitBtn13Click);
+  onClick("BitBtn9", BitBtn9Click);
+  onClick("BitBtn10", BitBtn10Click);
+  onClick("BitBtn3", ESCCANCELClick);
+  onClick("BitBtn5", BitBtn5Click);
+  onClick("Motor_2_Speed_Data", Motor_2_Speed_DataClick);
+  onClick("SpeedButton3", SpeedButton3Click);
+
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    const std::string name = edit->objectName().toStdString();
+    if (name == "QNUM1") {
+      connect(edit, &QLineEdit::editingFinished, this, &MainWindow::QNUM1Change);
+    }
+    if (ChangeMarksModified(name)) {
+      connect(edit, &QLineEdit::textChanged, this, [this] { state_.AnalysisModified = true; });
+    }
+  }
+  new FieldEventFilter(
+      this,
+      [this](const QString& field, char32_t key) {
+        return FieldKeyPress(state_, field.toStdString(), key);
+      },
+      [&w](const QString& field) { FieldExit(w, field.toStdString()); });
+}
+
+}  // namespace kavro
