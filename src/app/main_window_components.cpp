@@ -68,9 +68,16 @@ void MainWindow::BuildFaces() {
   auto* face = ui_->centralwidget;
   auto* layout = new QVBoxLayout(face);
   layout->setContentsMargins(6, 6, 6, 6);
+  // Faces switch by visibility, and for a moment two may be shown: that must not grow the
+  // window. The window's own minimum holds the largest page.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(1160, 720);
   layout->addWidget(new ProjectPanel);
   layout->addWidget(new MainMenu, 1);
-  layout->addWidget(new GuidePanel, 1);
+  // One face at a time: the window must not grow to hold them all at once.
+  auto* guide = new GuidePanel;
+  guide->hide();
+  layout->addWidget(guide, 1);
 
   calcPanel_ = new QTabWidget;
   calcPanel_->setObjectName(QStringLiteral("CalcPanel"));
@@ -82,6 +89,7 @@ void MainWindow::BuildFaces() {
       {new EnergySavingsPage, "Energy Savings"},
       {new ReportPage, "Energy Analysis Report"}};
   for (const auto& [page, caption] : pages) calcPanel_->addTab(page, QString::fromUtf8(caption));
+  calcPanel_->hide();
   layout->addWidget(calcPanel_, 1);
 
   // The charts' own panel; its charts come with the charts.
@@ -129,7 +137,7 @@ void MainWindow::ConnectCommands() {
                            "OvcURL5", "BitBtn38", "BitBtn11", "BitBtn21", "BitBtn39",
                            "BitBtn40", "HelpButton", "GraphButton", "BitBtn29", "GraphStep5",
                            "GraphStep6", "SaveAllButton", "EditReport", "SpeedButton1",
-                           "BitBtn26", "BitBtn35", "BitBtn37"}) {
+                           "BitBtn26", "BitBtn35", "BitBtn37", "Print_Button", "BitBtn18"}) {
     form_->SetEnabled(name, false);
   }
 }
