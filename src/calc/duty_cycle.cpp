@@ -72,6 +72,7 @@ void UpdateDutyCycle(AnalysisState& state, FormTexts& form) {
   try {
     ReadBands(state, form);
     form.SetText("DUTYTOTAL", std::to_string(state.Duty.DutyTotal) + " %");
+    form.SetTextColour("DUTYTOTAL", state.Duty.DutyTotal != 100 ? Colour::Red : Colour::Black);
     state.Duty.TotalOperatingHours = OperatingHours(state, form);
     const int total = state.Duty.TotalOperatingHours;
     const std::string hours = FormatWholeNumber(total, state.Separators);

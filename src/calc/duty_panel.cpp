@@ -44,7 +44,7 @@ void ESCCANCELClick(AnalysisWindow& w) {
   }
   w.form.SetVisible("Step2", true);
   CopyTexts(w.form, kPanelFields, kStep2Fields);
-  RefreshDutyCycle(w);
+  UpdateDutyCycle(w.state, w.form);
 }
 
 void BitBtn10Click(AnalysisWindow& w) {
@@ -53,12 +53,7 @@ void BitBtn10Click(AnalysisWindow& w) {
     return;
   }
   set_fields4(w.state, w.form, FieldMode::Defaults);
-  RefreshDutyCycle(w);
-}
-
-void RefreshDutyCycle(AnalysisWindow& w) {
   UpdateDutyCycle(w.state, w.form);
-  w.form.SetTextColour("DUTYTOTAL", w.state.Duty.DutyTotal != 100 ? Colour::Red : Colour::Black);
 }
 
 }  // namespace kavro

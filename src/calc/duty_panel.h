@@ -16,7 +16,4 @@ void ESCCANCELClick(AnalysisWindow& w);
 // bands and the two-speed fields go back to their defaults.
 void BitBtn10Click(AnalysisWindow& w);
 
-// The duty cycle read again from its fields, with the duty total in red unless it is 100.
-void RefreshDutyCycle(AnalysisWindow& w);
-
 }  // namespace kavro

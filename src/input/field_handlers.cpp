@@ -6,7 +6,7 @@
 #include "calc/analysis_window.h"
 #include "calc/cost_totals.h"
 #include "calc/design_point.h"
-#include "calc/duty_panel.h"
+#include "calc/duty_cycle.h"
 #include "input/field_binding.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
@@ -121,7 +121,7 @@ void ShowTwoSpeedTotal(AnalysisWindow& w) {
 
 void CheckRange(AnalysisWindow& w, std::string_view field) {
   ApplyFieldRange(w.state, w.form, w.feedback, field);
-  RefreshDutyCycle(w);
+  UpdateDutyCycle(w.state, w.form);
 }
 
 void CheckRange2(AnalysisWindow& w, std::string_view field) {

@@ -45,6 +45,7 @@ TEST_F(DutyCycleUpdate, FillsTheStepFiveDutyTableTopRowFirst) {
   form.SetText("A163", "75");
   UpdateDutyCycle(state, form);
   EXPECT_EQ(form.Text("DUTYTOTAL"), "99 %");
+  EXPECT_EQ(form.TextColour("DUTYTOTAL"), Colour::Red);
   EXPECT_EQ(form.Text("OT70H"), "1,752");  // 20 % of 8760
   EXPECT_EQ(form.Text("OT70P"), "20");
   EXPECT_EQ(form.Text("FL70P"), "75");
