@@ -20,7 +20,10 @@ bool FieldEventFilter::eventFilter(QObject* watched, QEvent* event) {
     // cursor keys pass.
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const QString text = keyEvent->text();
-    const bool navigation = keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab ||
+    // Editing shortcuts (select all, copy, paste, undo) type nothing and pass too.
+    const bool shortcut = keyEvent->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    const bool navigation = shortcut || keyEvent->key() == Qt::Key_Tab ||
+                            keyEvent->key() == Qt::Key_Backtab ||
                             keyEvent->key() == Qt::Key_Return ||
                             keyEvent->key() == Qt::Key_Enter || keyEvent->key() == Qt::Key_Escape;
     if (!navigation && (text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate()))) {

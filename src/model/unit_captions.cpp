@@ -26,6 +26,17 @@ std::string CaptionOf(std::span<const UnitRow> table, int index, std::string_vie
   return std::string(row ? row->SetupCaption : fallback);
 }
 
+// The caption shown for a registered unit label: the setup caption of the unit it belongs to,
+// so the captions read the same after a registration and after a recalculation.
+std::string ScreenCaptionOf(std::string_view label) {
+  for (const auto& table : {FanPressureUnits(), PumpHeadUnits(), FanFlowUnits(), PumpFlowUnits()}) {
+    for (const UnitRow& row : table) {
+      if (row.ParameterLabel == label) return std::string(row.SetupCaption);
+    }
+  }
+  return std::string(label);
+}
+
 }  // namespace
 
 void ApplyCurrencyCaptions(const AnalysisState& state, FormTexts& form) {
@@ -56,7 +67,7 @@ void ApplyParameterLabels(const AnalysisState& state, FormTexts& form) {
       RaiseFatalError("TAG NUMBER A1 EXT NOT FOUND! " + NumberText(entry.FieldNumber));
     }
     if (HasUnitCaption(entry.FieldNumber)) {
-      form.SetText(FieldNameOf(entry.FieldNumber) + "Ext", entry.UnitLabel.str());
+      form.SetText(FieldNameOf(entry.FieldNumber) + "Ext", ScreenCaptionOf(entry.UnitLabel.str()));
     }
   }
 }

@@ -131,6 +131,17 @@ TEST_F(MainWindowTest, KeyFiltersRejectSignsInNumericFields) {
   EXPECT_EQ(form().Text("A105"), "60.0");  // the range rule writes one decimal
 }
 
+TEST_F(MainWindowTest, EditingShortcutsStillWorkInNumericFields) {
+  Open();
+  StartFanAnalysis();
+  calcPanel()->setCurrentIndex(1);
+  auto* edit = qobject_cast<QLineEdit*>(form().Find("A120"));
+  edit->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, "3.5");
+  EXPECT_EQ(edit->text(), "3.5");
+}
+
 TEST_F(MainWindowTest, LeavingFieldsRecalculatesAndTheResultsReachStepSix) {
   Open();
   StartFanAnalysis();

@@ -20,7 +20,8 @@ std::unique_ptr<AnalysisState> StartedAnalysis(Application application, UnitSele
   return state;
 }
 
-TEST(UnitCaptions, ParameterLabelsGoBesideTheHeadAndFlowFields) {
+// The registered labels ("M3/h") are shown with the captions of their units ("m3/h").
+TEST(UnitCaptions, RegisteredUnitsGoBesideTheHeadAndFlowFields) {
   UnitSelection units;
   units.PumpHeadUnit = 5;
   units.PumpFlowUnit = 2;
@@ -31,7 +32,7 @@ TEST(UnitCaptions, ParameterLabelsGoBesideTheHeadAndFlowFields) {
     EXPECT_EQ(form.Text(name), "Bar") << name;
   }
   for (const char* name : {"A149Ext", "A154Ext", "A158Ext", "A159Ext"}) {
-    EXPECT_EQ(form.Text(name), "M3/h") << name;
+    EXPECT_EQ(form.Text(name), "m3/h") << name;
   }
   EXPECT_EQ(form.Text("A122Ext"), "") << "power captions are not parameter labels";
 }
