@@ -51,14 +51,13 @@ QWidget* SystemDataPage() {
   return page;
 }
 
-// The comparison page carries the two-speed motor panel above its own content.
+// The comparison page carries the two-speed motor panel, shown over its method choice.
 QWidget* ComparisonPage() {
   auto* page = new ComparisonCostsPage;
-  auto* panel = new TwoSpeedMotorPanel(page);
+  auto* panel = new TwoSpeedMotorPanel(page);  // created last, so drawn above the page
+  panel->setAutoFillBackground(true);
+  panel->setGeometry(QRect(QPoint(12, 12), panel->sizeHint()));
   panel->hide();
-  if (auto* layout = qobject_cast<QBoxLayout*>(page->layout())) {
-    layout->insertWidget(0, panel);
-  }
   return page;
 }
 
