@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/splash_window.h"
 #include "model/analysis_state.h"
 #include "model/fatal_error.h"
 #include "model/system_locale.h"
@@ -47,6 +48,10 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
 
+  SplashWindow splash;
+  splash.show();
+  QApplication::processEvents();
+
   // A private scratch folder for report pictures and mail attachments, removed at exit.
   QTemporaryDir tempDir;
   AnalysisState& state = GlobalAnalysisState();
@@ -67,6 +72,7 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
   {
     MainWindow mainWindow(state, MainWindowServices{settings, locale});
     mainWindow.show();
+    splash.finish(&mainWindow);
     exitCode = QApplication::exec();
   }
   FinaliseAnalysisState(state);
