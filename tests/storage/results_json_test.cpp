@@ -1,0 +1,44 @@
+#include "storage/results_json.h"
+
+#include <gtest/gtest.h>
+
+#include "app/wizard.h"
+#include "support/analysis_window_fixture.h"
+
+namespace kavro {
+namespace {
+
+// A typed-in analysis moved to the savings step, as the results command does.
+std::string ResultsOf(Application application) {
+  test::AnalysisWindowFixture f(application);
+  f.form.SetText("Constant_Volume_System", "Constant Volume System");
+  CalcPanelChange(f.window, kEnergySavingsPage);
+  EXPECT_TRUE(f.feedback.messages.empty());
+  return ResultsJson(*f.state, f.form);
+}
+
+TEST(ResultsJson, FanResultsCarryEveryMethodAndTheShownTexts) {
+  const std::string json = ResultsOf(Application::Fan);
+  for (const char* part :
+       {"{\"application\":\"FAN\",\"systemDataSelection\":\"S1\",\"method\":\"R1\",",
+        "\"horizontal\":true,", "\"units\":{\"pressure\":\"in wg\",\"flow\":\"cfm\",",
+        "\"designPoint\":{\"head\":4,\"flow\":68391.5,\"shaftPower\":50,\"efficiency\":86}",
+        "\"operatingHours\":8760,", "\"flowPercent\":[10,20,30,40,50,60,70,80,90,100]",
+        "\"methods\":{\"drive\":{\"inputPower\":[0,", "\"inletGuideVanes\":{",
+        "\"outletDampers\":{", "\"costPerKWh\":0.1}", "\"SystemName\":\"Constant Volume System\"",
+        "\"POWERD10\":\"", "\"ENC100\":\""}) {
+    EXPECT_NE(json.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(json.back(), '\n');
+}
+
+TEST(ResultsJson, PumpResultsNameTheThrottlingValveAndHaveNoVanes) {
+  const std::string json = ResultsOf(Application::Pump);
+  EXPECT_NE(json.find("\"application\":\"PUMP\""), std::string::npos);
+  EXPECT_NE(json.find("\"throttlingValve\":{"), std::string::npos);
+  EXPECT_EQ(json.find("inletGuideVanes"), std::string::npos);
+  EXPECT_EQ(json.find("outletDampers"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kavro
