@@ -24,8 +24,8 @@ SetupChoices CurrentChoices(const AnalysisState& state) {
   choices.PumpFlowUnit = units.PumpFlowUnit;
   choices.PowerUnit = units.PowerUnit;
   choices.CurrencyIndex = units.CurrencyIndex;
-  choices.CustomCurrency =
-      units.CurrencyIndex == 3 ? units.CurrencySymbol.str()
+  choices.CustomCurrency = units.CurrencyIndex == 3
+                               ? units.CurrencySymbol.str()
                                : CutText(options.CustomCurrency, kCustomCurrencyLength);
   choices.NumberFormat = state.NumberFormat;
   choices.LanguageIndex = state.LanguageIndex;

@@ -12,13 +12,13 @@ class LocaleProvider;
 // What the Program Setup dialog shows and hands back on "&Save and Exit".
 struct SetupChoices {
   std::string LogoFile;
-  std::string PreparedBy;   // lines separated by line breaks
-  std::string CompanyInfo;  // lines separated by line breaks
+  std::string PreparedBy;                                // lines separated by line breaks
+  std::string CompanyInfo;                               // lines separated by line breaks
   std::array<bool, kReportOptionCount> ReportOptions{};  // L1..L7
-  bool ShowIntroScreen = true;         // L8
-  bool ShowUnitsOverview = true;       // L9
-  bool ShowExportSelection = false;    // LE1
-  bool ShowPreviewThumbnails = false;  // RE1
+  bool ShowIntroScreen = true;                           // L8
+  bool ShowUnitsOverview = true;                         // L9
+  bool ShowExportSelection = false;                      // LE1
+  bool ShowPreviewThumbnails = false;                    // RE1
   int FanPressureUnit = 0;
   int FanFlowUnit = 0;
   int PumpHeadUnit = 0;

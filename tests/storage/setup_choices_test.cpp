@@ -50,7 +50,8 @@ TEST_F(SetupChoicesTest, CurrencyChoicesGiveTheirSymbols) {
     int index;
     const char* custom;
     const char* symbol;
-  } cases[] = {{0, "XY", "$"}, {1, "XY", "£ "}, {2, "XY", "€"}, {3, "XY", "XY"}, {3, "ÅÄÖÜß", "ÅÄÖÜ"}};
+  } cases[] = {
+      {0, "XY", "$"}, {1, "XY", "£ "}, {2, "XY", "€"}, {3, "XY", "XY"}, {3, "ÅÄÖÜß", "ÅÄÖÜ"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     SetupChoices choices = CurrentChoices(*state);

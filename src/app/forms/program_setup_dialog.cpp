@@ -42,9 +42,7 @@ int CheckedIndex(const std::vector<QRadioButton*>& buttons) {
 }  // namespace
 
 ProgramSetupDialog::ProgramSetupDialog(QWidget* parent, LogoDialogHooks logoHooks)
-    : QDialog(parent),
-      ui_(std::make_unique<Ui::TMULTIP>()),
-      logoDialog_(new CompanyLogoDialog(this, std::move(logoHooks))) {
+    : QDialog(parent), ui_(std::make_unique<Ui::TMULTIP>()), logoHooks_(std::move(logoHooks)) {
   ui_->setupUi(this);
   reportOptions_ = {ui_->L1, ui_->L2, ui_->L3, ui_->L4, ui_->L5, ui_->L6, ui_->L7};
   fanPressure_ = Choice(ui_->FanPressureBox);
@@ -79,13 +77,15 @@ void ProgramSetupDialog::Prepare(AnalysisState& state, ProgramSettings& settings
   ShowPage(startPage >= 0 && startPage < kPageCount ? startPage : 0);
 }
 
-int ProgramSetupDialog::Run(AnalysisState& state, ProgramSettings& settings,
-                            LocaleProvider& locale, int startPage) {
+int ProgramSetupDialog::Run(AnalysisState& state, ProgramSettings& settings, LocaleProvider& locale,
+                            int startPage) {
   Prepare(state, settings, locale, startPage);
   return exec();
 }
 
-int ProgramSetupDialog::CurrentPage() const { return ui_->PageControl->currentIndex(); }
+int ProgramSetupDialog::CurrentPage() const {
+  return ui_->PageControl->currentIndex();
+}
 
 void ProgramSetupDialog::ShowPage(int page) {
   ui_->PageControl->setCurrentIndex(page);
@@ -93,7 +93,8 @@ void ProgramSetupDialog::ShowPage(int page) {
 }
 
 void ProgramSetupDialog::ShowChoices(const SetupChoices& choices) {
-  for (int i = 0; i < kReportOptionCount; ++i) reportOptions_[i]->setChecked(choices.ReportOptions[i]);
+  for (int i = 0; i < kReportOptionCount; ++i)
+    reportOptions_[i]->setChecked(choices.ReportOptions[i]);
   ui_->L8->setChecked(choices.ShowIntroScreen);
   ui_->L9->setChecked(choices.ShowUnitsOverview);
   ui_->LE1->setChecked(choices.ShowExportSelection);
@@ -129,7 +130,8 @@ void ProgramSetupDialog::LockChoices(bool locked) {
 
 SetupChoices ProgramSetupDialog::Choices() const {
   SetupChoices choices;
-  for (int i = 0; i < kReportOptionCount; ++i) choices.ReportOptions[i] = reportOptions_[i]->isChecked();
+  for (int i = 0; i < kReportOptionCount; ++i)
+    choices.ReportOptions[i] = reportOptions_[i]->isChecked();
   choices.ShowIntroScreen = ui_->L8->isChecked();
   choices.ShowUnitsOverview = ui_->L9->isChecked();
   choices.ShowExportSelection = ui_->LE1->isChecked();
@@ -155,7 +157,8 @@ void ProgramSetupDialog::ShowLogoFile(const QString& path) {
 }
 
 void ProgramSetupDialog::ViewLogo() {
-  if (const auto chosen = logoDialog_->Run(ui_->LOGOFILEN->text())) {
+  CompanyLogoDialog logoDialog(this, logoHooks_);
+  if (const auto chosen = logoDialog.Run(ui_->LOGOFILEN->text())) {
     ui_->LOGOFILEN->setText(*chosen);
   }
 }

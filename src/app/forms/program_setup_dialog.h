@@ -56,7 +56,7 @@ class ProgramSetupDialog : public QDialog {
   void SaveAndExit();
 
   std::unique_ptr<Ui::TMULTIP> ui_;
-  CompanyLogoDialog* logoDialog_;
+  LogoDialogHooks logoHooks_;
   std::vector<QCheckBox*> reportOptions_;  // L1..L7
   std::vector<QRadioButton*> fanPressure_, fanFlow_, pumpHead_, pumpFlow_, power_, currency_,
       notation_;
