@@ -1,6 +1,7 @@
 #include "i18n/language.h"
 
 #include "i18n/translation_table.h"
+#include "model/analysis_state.h"
 
 namespace kavro {
 
@@ -10,6 +11,10 @@ int LanguageColumn(int languageIndex) {
 
 std::string_view HelpFileBaseFor(int languageIndex) {
   return languageIndex == 1 ? "ZOMRA32G" : "ZOMRA32E";
+}
+
+void SelectHelpFile(AnalysisState& state) {
+  state.HelpFileBase = HelpFileBaseFor(state.LanguageIndex);
 }
 
 int LimitLanguageIndex(int storedValue) {

@@ -4,11 +4,16 @@
 
 namespace kavro {
 
+struct AnalysisState;
+
 // The table column of a LanguageIndex: German (1) is column 3, anything else English, column 1.
 int LanguageColumn(int languageIndex);
 
 // Base name of the help file for a LanguageIndex: "ZOMRA32G" for German, else "ZOMRA32E".
 std::string_view HelpFileBaseFor(int languageIndex);
+
+// HelpFileBase := the help file of the state's LanguageIndex.
+void SelectHelpFile(AnalysisState& state);
 
 // A stored LANGUAGE value outside 0..1 reads as English.
 int LimitLanguageIndex(int storedValue);

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include "i18n/language.h"
 #include "model/analysis_state.h"
 #include "model/fixed_text.h"
 #include "model/number_separators.h"
 #include "model/units.h"
+#include "storage/setup_choices.h"
 
 namespace kavro {
 
@@ -67,13 +69,36 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
   ApplyNumberFormat(state, Limited(Value("PROGRAM", "NTU", 0).toInt(), 2), locale);
   locale.SetProcessSeparators(state.Separators);
   state.LanguageIndex = Limited(Value("PROGRAM", "LANGUAGE", 0).toInt(), 1);
-  state.HelpFileBase = state.LanguageIndex == 1 ? "ZOMRA32G" : "ZOMRA32E";
+  SelectHelpFile(state);
 
   options.FirstRun = Value("PRG", "MC", true).toBool();
   for (int i = 0; i < kRecentFileCount; ++i) {
     const QByteArray name = "H" + QByteArray::number(i + 1);
     options.RecentFiles[i] = Value("FHIS", name.constData(), QString()).toString().toStdString();
   }
+}
+
+void ProgramSettings::SaveOptions(const SetupChoices& choices) {
+  SetValue("CUSTOMREP", "LOGOFN", QString::fromStdString(choices.LogoFile));
+  SetValue("USER", "PREP", QString::fromStdString(choices.PreparedBy));
+  SetValue("USER", "CPINFO", QString::fromStdString(choices.CompanyInfo));
+  for (int i = 0; i < kReportOptionCount; ++i) {
+    const QByteArray name = "L" + QByteArray::number(i + 1);
+    SetValue("PROGRAM", name.constData(), choices.ReportOptions[i]);
+  }
+  SetValue("PROGRAM", "L8", choices.ShowIntroScreen);
+  SetValue("PROGRAM", "L9", choices.ShowUnitsOverview);
+  SetValue("PROGRAM", "LE1", choices.ShowExportSelection);
+  SetValue("PROGRAM", "RE1", choices.ShowPreviewThumbnails);
+  SetValue("PROGRAM", "FPU", choices.FanPressureUnit);
+  SetValue("PROGRAM", "FFU", choices.FanFlowUnit);
+  SetValue("PROGRAM", "PPU", choices.PumpHeadUnit);
+  SetValue("PROGRAM", "PFU", choices.PumpFlowUnit);
+  SetValue("PROGRAM", "PWU", choices.PowerUnit);
+  SetValue("PROGRAM", "CRU", choices.CurrencyIndex);
+  SetValue("PROGRAM", "CCT", QString::fromStdString(choices.CustomCurrency));
+  SetValue("PROGRAM", "NTU", choices.NumberFormat);
+  SetValue("PROGRAM", "LANGUAGE", choices.LanguageIndex);
 }
 
 std::array<bool, kChartSelectionCount> ProgramSettings::ChartSelections() const {

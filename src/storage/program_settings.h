@@ -7,6 +7,7 @@ namespace kavro {
 
 struct AnalysisState;
 class LocaleProvider;
+struct SetupChoices;
 
 inline constexpr int kChartSelectionCount = 5;
 
@@ -20,6 +21,11 @@ class ProgramSettings {
   // and company details, logo, recent files and the first-run flag. Out-of-range indices read
   // as 0; missing values take their defaults.
   void LoadOptions(AnalysisState& state, LocaleProvider& locale) const;
+
+  // "&Save and Exit" of Program Setup: logo, preparer and company details, the switches, units,
+  // currency, notation and language. The report switches L1..L7 are stored too, so that a
+  // switch the user changed stays changed. The custom currency is stored as typed.
+  void SaveOptions(const SetupChoices& choices);
 
   std::array<bool, kChartSelectionCount> ChartSelections() const;
   void SaveChartSelections(const std::array<bool, kChartSelectionCount>& selections);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "model/analysis_state.h"
+
 namespace kavro {
 namespace {
 
@@ -22,6 +26,16 @@ TEST(Language, StoredValuesOutsideTheRangeReadAsEnglish) {
   EXPECT_EQ(LimitLanguageIndex(1), 1);
   EXPECT_EQ(LimitLanguageIndex(2), 0);
   EXPECT_EQ(LimitLanguageIndex(-1), 0);
+}
+
+TEST(Language, SelectHelpFileFollowsTheLanguage) {
+  auto state = std::make_unique<AnalysisState>();
+  state->LanguageIndex = 1;
+  SelectHelpFile(*state);
+  EXPECT_EQ(state->HelpFileBase, "ZOMRA32G");
+  state->LanguageIndex = 0;
+  SelectHelpFile(*state);
+  EXPECT_EQ(state->HelpFileBase, "ZOMRA32E");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/analysis_state.h"
+#include "storage/setup_choices.h"
 #include "support/fake_locale.h"
 
 namespace kavro {
@@ -79,6 +80,60 @@ TEST_F(ProgramSettingsTest, WrittenValuesComeBack) {
   EXPECT_FALSE(state->Options.FirstRun);
   EXPECT_FALSE(state->Options.ShowUnitsOverview);
   EXPECT_EQ(store.value("SETUP/PROGRAM/PROGRAMVERSION").toString(), "1.5");
+}
+
+TEST_F(ProgramSettingsTest, SavedChoicesComeBackAtTheNextStart) {
+  SetupChoices choices;
+  choices.LogoFile = "/home/a/logo.png";
+  choices.PreparedBy = "A. Engineer\nSales";
+  choices.CompanyInfo = "Norlind Ltd.\nHull";
+  choices.ReportOptions = {false, true, true, false, true, false, true};
+  choices.ShowIntroScreen = false;
+  choices.ShowUnitsOverview = false;
+  choices.ShowExportSelection = true;
+  choices.ShowPreviewThumbnails = true;
+  choices.FanPressureUnit = 4;
+  choices.FanFlowUnit = 5;  // m3/s
+  choices.PumpHeadUnit = 5;
+  choices.PumpFlowUnit = 4;
+  choices.PowerUnit = 1;
+  choices.CurrencyIndex = 3;
+  choices.CustomCurrency = "ABCDE";
+  choices.NumberFormat = 2;
+  choices.LanguageIndex = 1;
+  settings.SaveOptions(choices);
+
+  EXPECT_EQ(store.value("SETUP/PROGRAM/CCT").toString(), "ABCDE");  // as typed
+  EXPECT_EQ(store.value("SETUP/PROGRAM/FFU").toInt(), 5);
+  EXPECT_EQ(store.value("SETUP/CUSTOMREP/LOGOFN").toString(), "/home/a/logo.png");
+  settings.LoadOptions(*state, locale);
+  const SetupChoices loaded = CurrentChoices(*state);
+  EXPECT_EQ(loaded.LogoFile, choices.LogoFile);
+  EXPECT_EQ(loaded.PreparedBy, choices.PreparedBy);
+  EXPECT_EQ(loaded.CompanyInfo, choices.CompanyInfo);
+  EXPECT_EQ(loaded.ReportOptions, choices.ReportOptions);
+  EXPECT_FALSE(loaded.ShowIntroScreen);
+  EXPECT_FALSE(loaded.ShowUnitsOverview);
+  EXPECT_TRUE(loaded.ShowExportSelection);
+  EXPECT_TRUE(loaded.ShowPreviewThumbnails);
+  EXPECT_EQ(loaded.FanPressureUnit, 4);
+  EXPECT_EQ(loaded.FanFlowUnit, 5);
+  EXPECT_EQ(loaded.PumpHeadUnit, 5);
+  EXPECT_EQ(loaded.PumpFlowUnit, 4);
+  EXPECT_EQ(loaded.PowerUnit, 1);
+  EXPECT_EQ(loaded.CurrencyIndex, 3);
+  EXPECT_EQ(state->Units.CurrencySymbol, "ABCD");  // used cut to 4
+  EXPECT_EQ(loaded.NumberFormat, 2);
+  EXPECT_EQ(loaded.LanguageIndex, 1);
+}
+
+TEST_F(ProgramSettingsTest, SavingLeavesTheCustomReportDetailsAlone) {
+  Set("SETUP/CUSTOMREP/PREP", "old preparer");
+  SetupChoices choices;
+  choices.PreparedBy = "new preparer";
+  settings.SaveOptions(choices);
+  EXPECT_EQ(store.value("SETUP/CUSTOMREP/PREP").toString(), "old preparer");
+  EXPECT_EQ(store.value("SETUP/USER/PREP").toString(), "new preparer");
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+#include "app/forms/program_setup_dialog.h"
+
+#include <QRadioButton>
+#include <algorithm>
+
+#include "model/analysis_state.h"
+#include "storage/program_settings.h"
+#include "storage/setup_choices.h"
+#include "ui_program_setup_dialog.h"
+
+namespace kavro {
+
+namespace {
+
+// The radio buttons of one choice, in the order of their names (FP001, FP002, ...).
+std::vector<QRadioButton*> Choice(const QWidget* box) {
+  std::vector<QRadioButton*> buttons;
+  for (QRadioButton* button : box->findChildren<QRadioButton*>()) buttons.push_back(button);
+  std::sort(buttons.begin(), buttons.end(), [](const QRadioButton* a, const QRadioButton* b) {
+    return a->objectName() < b->objectName();
+  });
+  return buttons;
+}
+
+// An index outside the choice leaves none checked.
+void Check(const std::vector<QRadioButton*>& buttons, int index) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    QRadioButton* button = buttons[i];
+    button->setAutoExclusive(false);
+    button->setChecked(static_cast<int>(i) == index);
+    button->setAutoExclusive(true);
+  }
+}
+
+// The first checked button, 0 when none is.
+int CheckedIndex(const std::vector<QRadioButton*>& buttons) {
+  const auto checked = std::find_if(buttons.begin(), buttons.end(),
+                                    [](const QRadioButton* button) { return button->isChecked(); });
+  return checked == buttons.end() ? 0 : static_cast<int>(checked - buttons.begin());
+}
+
+}  // namespace
+
+ProgramSetupDialog::ProgramSetupDialog(QWidget* parent, LogoDialogHooks logoHooks)
+    : QDialog(parent), ui_(std::make_unique<Ui::TMULTIP>()), logoHooks_(std::move(logoHooks)) {
+  ui_->setupUi(this);
+  reportOptions_ = {ui_->L1, ui_->L2, ui_->L3, ui_->L4, ui_->L5, ui_->L6, ui_->L7};
+  fanPressure_ = Choice(ui_->FanPressureBox);
+  fanFlow_ = Choice(ui_->FanFlowBox);
+  pumpHead_ = Choice(ui_->PumpHeadBox);
+  pumpFlow_ = Choice(ui_->PumpFlowBox);
+  power_ = Choice(ui_->PowerBox);
+  currency_ = Choice(ui_->CurrencyBox);
+  notation_ = Choice(ui_->NotationBox);
+
+  connect(ui_->PreviousPage, &QPushButton::clicked, this,
+          [this] { ShowPage((CurrentPage() + kPageCount - 1) % kPageCount); });
+  connect(ui_->NextPage, &QPushButton::clicked, this,
+          [this] { ShowPage((CurrentPage() + 1) % kPageCount); });
+  connect(ui_->CUR004, &QRadioButton::toggled, ui_->CURRCUSTOM, &QWidget::setEnabled);
+  connect(ui_->LOGOFILEN, &QLineEdit::textChanged, this, &ProgramSetupDialog::ShowLogoFile);
+  connect(ui_->VIEWLOGO, &QPushButton::clicked, this, &ProgramSetupDialog::ViewLogo);
+  connect(ui_->SelectB, &QPushButton::clicked, this, &ProgramSetupDialog::SaveAndExit);
+  connect(ui_->CancelB, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->HelpB, &QPushButton::clicked, this, &ProgramSetupDialog::helpRequested);
+}
+
+ProgramSetupDialog::~ProgramSetupDialog() = default;
+
+void ProgramSetupDialog::Prepare(AnalysisState& state, ProgramSettings& settings,
+                                 LocaleProvider& locale, int startPage) {
+  state_ = &state;
+  settings_ = &settings;
+  locale_ = &locale;
+  ShowChoices(CurrentChoices(state));
+  LockChoices(state.AnalysisActive());
+  ShowPage(startPage >= 0 && startPage < kPageCount ? startPage : 0);
+}
+
+int ProgramSetupDialog::Run(AnalysisState& state, ProgramSettings& settings, LocaleProvider& locale,
+                            int startPage) {
+  Prepare(state, settings, locale, startPage);
+  return exec();
+}
+
+int ProgramSetupDialog::CurrentPage() const {
+  return ui_->PageControl->currentIndex();
+}
+
+void ProgramSetupDialog::ShowPage(int page) {
+  ui_->PageControl->setCurrentIndex(page);
+  ui_->PageTitle->setText(ui_->PageControl->currentWidget()->windowTitle());
+}
+
+void ProgramSetupDialog::ShowChoices(const SetupChoices& choices) {
+  for (int i = 0; i < kReportOptionCount; ++i)
+    reportOptions_[i]->setChecked(choices.ReportOptions[i]);
+  ui_->L8->setChecked(choices.ShowIntroScreen);
+  ui_->L9->setChecked(choices.ShowUnitsOverview);
+  ui_->LE1->setChecked(choices.ShowExportSelection);
+  ui_->RE1->setChecked(choices.ShowPreviewThumbnails);
+  ui_->OutlookActive->setChecked(state_->Options.UseOutlook);
+  ui_->PRBY->setPlainText(QString::fromStdString(choices.PreparedBy));
+  ui_->CompanyInfo->setPlainText(QString::fromStdString(choices.CompanyInfo));
+  ui_->LOGOFILEN->setText(QString::fromStdString(choices.LogoFile));
+  ShowLogoFile(ui_->LOGOFILEN->text());
+
+  Check(fanPressure_, choices.FanPressureUnit);
+  Check(fanFlow_, choices.FanFlowUnit);
+  Check(pumpHead_, choices.PumpHeadUnit);
+  Check(pumpFlow_, choices.PumpFlowUnit);
+  Check(power_, choices.PowerUnit);
+  Check(currency_, choices.CurrencyIndex);
+  ui_->CURRCUSTOM->setText(QString::fromStdString(choices.CustomCurrency));
+  Check(notation_, choices.NumberFormat);
+  ui_->LanguageCombo->setCurrentIndex(choices.LanguageIndex == 1 ? 1 : 0);
+}
+
+void ProgramSetupDialog::LockChoices(bool locked) {
+  for (const auto* choice :
+       {&fanPressure_, &fanFlow_, &pumpHead_, &pumpFlow_, &power_, &currency_, &notation_}) {
+    for (QRadioButton* button : *choice) button->setEnabled(!locked);
+  }
+  ui_->CURRCUSTOM->setEnabled(!locked && ui_->CUR004->isChecked());
+  ui_->LanguageCombo->setEnabled(!locked);
+  for (QLabel* note : {ui_->LockNote1, ui_->LockNote3, ui_->LockNote4, ui_->LockNote5}) {
+    note->setVisible(locked);
+  }
+}
+
+SetupChoices ProgramSetupDialog::Choices() const {
+  SetupChoices choices;
+  for (int i = 0; i < kReportOptionCount; ++i)
+    choices.ReportOptions[i] = reportOptions_[i]->isChecked();
+  choices.ShowIntroScreen = ui_->L8->isChecked();
+  choices.ShowUnitsOverview = ui_->L9->isChecked();
+  choices.ShowExportSelection = ui_->LE1->isChecked();
+  choices.ShowPreviewThumbnails = ui_->RE1->isChecked();
+  choices.PreparedBy = ui_->PRBY->toPlainText().toStdString();
+  choices.CompanyInfo = ui_->CompanyInfo->toPlainText().toStdString();
+  choices.LogoFile = ui_->LOGOFILEN->text().toStdString();
+  choices.FanPressureUnit = CheckedIndex(fanPressure_);
+  choices.FanFlowUnit = CheckedIndex(fanFlow_);
+  choices.PumpHeadUnit = CheckedIndex(pumpHead_);
+  choices.PumpFlowUnit = CheckedIndex(pumpFlow_);
+  choices.PowerUnit = CheckedIndex(power_);
+  choices.CurrencyIndex = CheckedIndex(currency_);
+  choices.CustomCurrency = ui_->CURRCUSTOM->text().toStdString();
+  choices.NumberFormat = CheckedIndex(notation_);
+  choices.LanguageIndex = ui_->LanguageCombo->currentIndex() == 1 ? 1 : 0;
+  return choices;
+}
+
+void ProgramSetupDialog::ShowLogoFile(const QString& path) {
+  ui_->LOGOFILEN->setToolTip(path);
+  ShowLogoPicture(*ui_->Image1, path);
+}
+
+void ProgramSetupDialog::ViewLogo() {
+  CompanyLogoDialog logoDialog(this, logoHooks_);
+  if (const auto chosen = logoDialog.Run(ui_->LOGOFILEN->text())) {
+    ui_->LOGOFILEN->setText(*chosen);
+  }
+}
+
+void ProgramSetupDialog::SaveAndExit() {
+  const SetupChoices choices = Choices();
+  settings_->SaveOptions(choices);
+  ApplyChoices(*state_, choices, *locale_);
+  accept();
+}
+
+}  // namespace kavro
