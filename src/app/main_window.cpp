@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/field_event_filter.h"
+#include "app/forms/program_setup_dialog.h"
 #include "app/message_box_feedback.h"
 #include "app/scale_form.h"
 #include "app/widget_form.h"
@@ -96,9 +97,18 @@ void MainWindow::FormShow() {
 
 void MainWindow::Timer1Timer() {
   timer1_.stop();
-  if (feedback_->Ask("IDS_58", MessageKind::Confirmation, Buttons::YesNo) != Answer::Yes) {
+  if (feedback_->Ask("IDS_58", MessageKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
+    PropertiesClick();
+  } else {
     feedback_->ShowMessage("IDS_59", MessageKind::Plain);
   }
+}
+
+void MainWindow::PropertiesClick(int page) {
+  ProgramSetupDialog dialog(this);
+  dialog.Run(state_, settings_, locale_, page);
+  form_->SetChecked("IntroScreen", state_.Options.ShowIntroScreen);
+  RefreshUnitLabels(state_, *form_);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

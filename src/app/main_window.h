@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow, public RecalculationView {
   void GoForwardButtonClick();
   void GoBackButtonClick();
   void CloseStep1Click();
+  // Program Setup on the given page (0 preferences, 1 report layout).
+  void PropertiesClick(int page = 0);
 
  protected:
   void showEvent(QShowEvent* event) override;

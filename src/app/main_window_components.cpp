@@ -122,6 +122,16 @@ void MainWindow::ConnectCommands() {
   onClick("NewAnalysisButton", &MainWindow::NewApp);
   onClick("NavExitProgram", &MainWindow::close);
   onClick("BitBtn22", &MainWindow::BitBtn22Click);
+  const auto setup = [this] { PropertiesClick(); };
+  for (const char* name : {"ProgramSetupButton", "NavProgramSetup"}) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::clicked, this, setup);
+    }
+  }
+  connect(ui_->ProgramSetup, &QAction::triggered, this, setup);
+  if (auto* button = qobject_cast<QAbstractButton*>(form_->Find("EditReport"))) {
+    connect(button, &QAbstractButton::clicked, this, [this] { PropertiesClick(1); });
+  }
   onClick("BitBtn23", &MainWindow::BitBtn23Click);
   for (int page = kCustomerPage; page <= kReportPage; ++page) {
     const std::string suffix = std::to_string(page);
@@ -130,12 +140,11 @@ void MainWindow::ConnectCommands() {
     onClick(("CloseStep" + suffix).c_str(), &MainWindow::CloseStep1Click);
   }
   // Commands that arrive with the files, setup, help and report work stay off until then.
-  for (const char* name : {"OpenAnalysisButton", "SaveAnalysisButton", "ProgramSetupButton",
-                           "SpeedButton5", "NavOpenAnalysis", "NavSaveAnalysis",
-                           "NavSaveAnalysisAs", "NavProgramSetup", "NavCalculator", "URL",
+  for (const char* name : {"OpenAnalysisButton", "SaveAnalysisButton", "SpeedButton5", "NavOpenAnalysis", "NavSaveAnalysis",
+                           "NavSaveAnalysisAs", "NavCalculator", "URL",
                            "OvcURL5", "BitBtn38", "BitBtn11", "BitBtn21", "BitBtn39",
                            "BitBtn40", "HelpButton", "GraphButton", "BitBtn29", "GraphStep5",
-                           "GraphStep6", "SaveAllButton", "EditReport", "SpeedButton1",
+                           "GraphStep6", "SaveAllButton", "SpeedButton1",
                            "BitBtn26", "BitBtn35", "BitBtn37", "Print_Button", "BitBtn18"}) {
     form_->SetEnabled(name, false);
   }

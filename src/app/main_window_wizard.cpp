@@ -92,6 +92,7 @@ void MainWindow::StartAnalysisOf(bool fan) {
     state_.Options.ShowUnitsOverview = overview.ShowAgain();
     settings_.SaveShowUnitsOverview(state_.Options.ShowUnitsOverview);
     if (result == UnitsOverviewDialog::kCancelled) return;
+    if (result == UnitsOverviewDialog::kChangeSetup) PropertiesClick();
   }
   const bool startMenu = StartMenuShown();
   setWindowTitle(QStringLiteral("Kavro® Tallowin"));
