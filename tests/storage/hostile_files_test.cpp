@@ -88,11 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FileReadResult::Loaded, {}, 8}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
-// Inputs that once broke the reader, found by fuzzing; each must read without harm.
+// Inputs kept for the fuzzer and as regressions; each must read without harm.
 TEST(FuzzRegressionTest, EveryKeptInputReadsInBothPasses) {
   const std::filesystem::path folder = test::StorageDataFile("fuzz_regressions");
   int files = 0;
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().filename().string().front() == '.') continue;
     ++files;
     test::AnalysisFixture analysis(Application::Fan);
     AnalysisState& state = *analysis.state;

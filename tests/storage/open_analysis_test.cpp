@@ -196,5 +196,19 @@ TEST(OpenAnalysisTest, OpensTheGoldenFileFromDisk) {
   EXPECT_FALSE(open.form.IsChecked("HORIZ"));
 }
 
+TEST(OpenAnalysisTest, AnOldFileOpensInFeetAndDollarsWithTheCostInDollars) {
+  NotedWindow open(Application::Fan);
+  open.state->Units.PowerUnit = 1;
+  EXPECT_EQ(OpenAnalysisFile(open.w, test::StorageDataFile("old_pump_analysis.DAD"),
+                             test::FileMessages(), open.fileView),
+            OpenResult::Opened);
+  EXPECT_TRUE(open.state->PumpAnalysisActive);
+  EXPECT_EQ(open.state->Units.PumpHeadUnit, 0);
+  EXPECT_EQ(open.state->Units.PowerUnit, 0);
+  EXPECT_EQ(open.form.Text("A104"), "0.100");
+  EXPECT_EQ(open.form.Text("A101"), "16");
+  EXPECT_EQ(open.form.Text("QNUM"), "Old pump");
+}
+
 }  // namespace
 }  // namespace kavro
