@@ -12,7 +12,8 @@ class FormTexts;
 // The analysis file of the open analysis, as the bytes to store: selections, units, project and
 // customer texts from the window, one line per ParameterList value with "." decimals whatever
 // the user's separators, CR LF line ends, texts in the Windows-1252 code page. `dateText` is
-// today's date in the user's short date format; the file keeps it for people only.
+// today's date in the user's short date format; the file keeps it for people only. Store the
+// fields into the ParameterList first (set_fields with FieldMode::Store).
 std::string WriteAnalysisFile(const AnalysisState& state, const FormTexts& form,
                               std::string_view dateText);
 
