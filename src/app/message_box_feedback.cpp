@@ -49,9 +49,17 @@ void MessageBoxFeedback::ShowMessage(std::string_view key, MessageKind kind) {
 }
 
 Answer MessageBoxFeedback::Ask(std::string_view key, MessageKind kind, Buttons buttons) {
+  return AskText(messages_.LookUpText(key), kind, buttons);
+}
+
+void MessageBoxFeedback::ShowText(std::string_view text, MessageKind kind) {
+  AskText(text, kind, Buttons::Ok);
+}
+
+Answer MessageBoxFeedback::AskText(std::string_view text, MessageKind kind, Buttons buttons) {
   QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(),
-                  QString::fromStdString(messages_.LookUpText(key)), ButtonsOf(buttons),
-                  parent_.data());
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                  ButtonsOf(buttons), parent_.data());
   return AnswerOf(box.exec());
 }
 

@@ -19,6 +19,8 @@ class MessageBoxFeedback : public Feedback {
   void ShowMessage(std::string_view key, MessageKind kind) override;
   Answer Ask(std::string_view key, MessageKind kind, Buttons buttons) override;
   void Beep() override;
+  void ShowText(std::string_view text, MessageKind kind) override;
+  Answer AskText(std::string_view text, MessageKind kind, Buttons buttons) override;
 
  private:
   const TranslationTable& messages_;

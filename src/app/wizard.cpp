@@ -76,6 +76,14 @@ class CountingFeedback : public Feedback {
     ++count;
     return inner_.Ask(key, kind, buttons);
   }
+  void ShowText(std::string_view text, MessageKind kind) override {
+    ++count;
+    inner_.ShowText(text, kind);
+  }
+  Answer AskText(std::string_view text, MessageKind kind, Buttons buttons) override {
+    ++count;
+    return inner_.AskText(text, kind, buttons);
+  }
   void Beep() override { inner_.Beep(); }
   int count = 0;
 

@@ -45,6 +45,13 @@ class Feedback {
   virtual void ShowMessage(std::string_view key, MessageKind kind) = 0;
   virtual Answer Ask(std::string_view key, MessageKind kind, Buttons buttons) = 0;
   virtual void Beep() = 0;
+  // Boxes whose text is given whole: messages put together from several pieces or from another
+  // table than the main window's (the analysis file's). Without an override the text travels
+  // as the key, which suits recording feedback; a window that looks keys up overrides both.
+  virtual void ShowText(std::string_view text, MessageKind kind) { ShowMessage(text, kind); }
+  virtual Answer AskText(std::string_view text, MessageKind kind, Buttons buttons) {
+    return Ask(text, kind, buttons);
+  }
 };
 
 // Form texts held in memory. Components never set are empty, unchecked, enabled and visible.
