@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLegend>
 #include <QLineSeries>
@@ -37,10 +38,14 @@ QColor ToQColor(Colour colour) {
 }
 
 // "#,##0.00" -> "%.2f": the decimals of the pattern; grouping comes from the chart's locale.
-QString PrintfFormat(const std::string& pattern) {
-  if (pattern.empty()) return QStringLiteral("%g");
-  const auto point = pattern.find('.');
-  const std::size_t decimals = point == std::string::npos ? 0 : pattern.size() - point - 1;
+// Without a pattern the labels carry as many decimals as the step needs.
+QString PrintfFormat(const std::string& pattern, double step) {
+  std::size_t decimals = 0;
+  if (pattern.empty()) {
+    if (step < 1.0) decimals = static_cast<std::size_t>(std::ceil(-std::log10(step)));
+  } else if (const auto point = pattern.find('.'); point != std::string::npos) {
+    decimals = pattern.size() - point - 1;
+  }
   return QStringLiteral("%.%1f").arg(decimals);
 }
 
@@ -81,7 +86,7 @@ void ApplyAxis(QValueAxis& qaxis, const ChartAxis& axis, Extent data, int length
   qaxis.setTickType(QValueAxis::TicksDynamic);
   qaxis.setTickAnchor(0.0);
   qaxis.setTickInterval(step);
-  qaxis.setLabelFormat(PrintfFormat(axis.LabelFormat));
+  qaxis.setLabelFormat(PrintfFormat(axis.LabelFormat, step));
   qaxis.setLabelsAngle(axis.VerticalLabels ? -90 : 0);
   qaxis.setTitleText(QString::fromStdString(axis.Title));
 }
@@ -234,6 +239,8 @@ bool ChartViews::RenderToFile(const ChartModel& model, std::string_view chart,
     const Chart& design = model.Named(chart);
     view->resize(design.Width, design.Height);
   }
+  // Legends and axes lay themselves out in posted events.
+  QCoreApplication::sendPostedEvents();
   QPixmap picture(view->size());
   picture.fill(Qt::white);
   QPainter painter(&picture);
