@@ -1,0 +1,38 @@
+#include "output/chart_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace kavro {
+namespace {
+
+TEST(ChartPrinting, WithoutAPrinterNothingIsShownAndTheCallerIsTold) {
+  if (PrinterAvailable()) GTEST_SKIP() << "a printer is installed here";
+  QWidget chart;
+  EXPECT_EQ(PrintChart(&chart, nullptr), ChartPrintResult::NoPrinter);
+}
+
+TEST(ChartPrinting, MessageForAMissingPrinter) {
+  EXPECT_EQ(NoPrinterMessage("CurveChart"), "IDS_31");
+  EXPECT_EQ(NoPrinterMessage("Chart1"), "IDS_30");
+  EXPECT_EQ(NoPrinterMessage("DutyCycleChart"), "IDS_30");
+}
+
+TEST(ChartPrinting, ChartOnOnePage) {
+  QWidget chart;
+  chart.resize(705, 370);
+  QTemporaryDir dir;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("chart.pdf"));
+  ASSERT_TRUE(PaintChartPage(&chart, printer));
+  EXPECT_GT(QFileInfo(dir.filePath("chart.pdf")).size(), 0);
+  EXPECT_FALSE(PaintChartPage(nullptr, printer));
+}
+
+}  // namespace
+}  // namespace kavro
