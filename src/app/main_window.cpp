@@ -48,6 +48,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
       AnalysisWindow{state_, *form_, *feedback_, messages_, *this});
   ConnectCommands();
   ConnectComponents();
+  ConnectCharts();
   timer1_.setSingleShot(true);
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
@@ -152,10 +153,6 @@ void MainWindow::FormClose() {
     charts[i] = form_->IsChecked("G" + std::to_string(i + 1));
   }
   settings_.SaveChartSelections(charts);
-}
-
-void MainWindow::DrawCurves(const PerformanceCurveLines&, const ControlCurveLines&) {
-  // The curve charts draw these lines once they are on the window.
 }
 
 void MainWindow::ShowSystemDataStep() {

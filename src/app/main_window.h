@@ -6,6 +6,9 @@
 
 #include "calc/recalculate.h"
 #include "i18n/translation_table.h"
+#include "output/chart_model.h"
+#include "output/chart_views.h"
+#include "storage/open_analysis.h"
 
 namespace Ui {
 class TFANFORM;
@@ -33,7 +36,7 @@ struct MainWindowServices {
 
 // The main window: the start menu, the guide panel and the seven-step analysis. Its event
 // handlers keep the names of the components they belong to.
-class MainWindow : public QMainWindow, public RecalculationView {
+class MainWindow : public QMainWindow, public RecalculationView, public AnalysisFileView {
   Q_OBJECT
 
  public:
@@ -48,6 +51,14 @@ class MainWindow : public QMainWindow, public RecalculationView {
   void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines& control) override;
   void ShowSystemDataStep() override;
   void ShowPage(int index) override;
+
+  // AnalysisFileView
+  void ApplyChartWording(Application application) override;
+  void ShowStep1() override;
+
+  // Refills every chart from the analysis and draws them.
+  void RefreshCharts();
+  const ChartModel& Charts() const { return charts_; }
 
   // Commands of the menus, tool bar and wizard buttons.
   void NewApp();
@@ -84,7 +95,9 @@ class MainWindow : public QMainWindow, public RecalculationView {
   void StoreIntroChoice();
   void ShowStartMenu();
   void ShowGuidePanel();
-  void ShowStep1();
+  void ConnectCharts();
+  void ShowGraphPanel(int tab);
+  void PrintChartClick(std::string_view chart);
   void QNUM1Change();
   bool StartMenuShown() const;
 
@@ -98,6 +111,8 @@ class MainWindow : public QMainWindow, public RecalculationView {
   std::unique_ptr<WidgetForm> form_;
   std::unique_ptr<AnalysisWindow> analysis_;
   QTabWidget* calcPanel_ = nullptr;
+  ChartModel charts_;
+  ChartViews views_;
   QTimer timer1_;
   bool shown_ = false;
 };

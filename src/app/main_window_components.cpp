@@ -12,6 +12,7 @@
 #include "app/forms/energy_calculations_page.h"
 #include "app/forms/energy_savings_page.h"
 #include "app/forms/fan_advanced_panel.h"
+#include "app/forms/graph_panel.h"
 #include "app/forms/guide_panel.h"
 #include "app/forms/main_menu.h"
 #include "app/forms/project_panel.h"
@@ -91,9 +92,7 @@ void MainWindow::BuildFaces() {
   calcPanel_->hide();
   layout->addWidget(calcPanel_, 1);
 
-  // The charts' own panel; its charts come with the charts.
-  auto* graphPanel = new QWidget;
-  graphPanel->setObjectName(QStringLiteral("GraphPanel"));
+  auto* graphPanel = new GraphPanel;
   graphPanel->hide();
   layout->addWidget(graphPanel, 1);
 
@@ -143,9 +142,7 @@ void MainWindow::ConnectCommands() {
   for (const char* name : {"OpenAnalysisButton", "SaveAnalysisButton", "SpeedButton5", "NavOpenAnalysis", "NavSaveAnalysis",
                            "NavSaveAnalysisAs", "NavCalculator", "URL",
                            "OvcURL5", "BitBtn38", "BitBtn11", "BitBtn21", "BitBtn39",
-                           "BitBtn40", "HelpButton", "GraphButton", "BitBtn29", "GraphStep5",
-                           "GraphStep6", "SaveAllButton", "SpeedButton1",
-                           "BitBtn26", "BitBtn35", "BitBtn37", "Print_Button", "BitBtn18"}) {
+                           "BitBtn40", "HelpButton", "SaveAllButton", "SpeedButton1"}) {
     form_->SetEnabled(name, false);
   }
 }
@@ -155,20 +152,28 @@ void MainWindow::ConnectComponents() {
   using Handler = void (*)(AnalysisWindow&);
   const auto onClick = [this, &w](const char* name, Handler handler) {
     if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
-      connect(button, &QAbstractButton::clicked, this, [&w, handler] { handler(w); });
+      connect(button, &QAbstractButton::clicked, this, [this, &w, handler] {
+        handler(w);
+        RefreshCharts();
+      });
     }
   };
   // Radio buttons and check boxes answer when checked by the program as well as by the user.
   const auto onChecked = [this, &w](const char* name, Handler handler) {
     if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
-      connect(button, &QAbstractButton::toggled, this, [&w, handler](bool checked) {
-        if (checked) handler(w);
+      connect(button, &QAbstractButton::toggled, this, [this, &w, handler](bool checked) {
+        if (!checked) return;
+        handler(w);
+        RefreshCharts();
       });
     }
   };
   const auto onToggled = [this, &w](const char* name, Handler handler) {
     if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
-      connect(button, &QAbstractButton::toggled, this, [&w, handler] { handler(w); });
+      connect(button, &QAbstractButton::toggled, this, [this, &w, handler] {
+        handler(w);
+        RefreshCharts();
+      });
     }
   };
   for (const char* name : {"S1", "S2", "S3", "S4"}) onChecked(name, SystemDataSelectionChange);
@@ -210,7 +215,10 @@ void MainWindow::ConnectComponents() {
       [this](const QString& field, char32_t key) {
         return FieldKeyPress(state_, field.toStdString(), key);
       },
-      [&w](const QString& field) { FieldExit(w, field.toStdString()); });
+      [this, &w](const QString& field) {
+        FieldExit(w, field.toStdString());
+        RefreshCharts();
+      });
 }
 
 }  // namespace kavro

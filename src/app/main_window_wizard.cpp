@@ -10,6 +10,7 @@
 #include "calc/analysis_window.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "output/chart_filling.h"
 #include "storage/program_settings.h"
 
 namespace kavro {
@@ -96,7 +97,10 @@ void MainWindow::StartAnalysisOf(bool fan) {
   }
   const bool startMenu = StartMenuShown();
   setWindowTitle(QStringLiteral("Kavro® Tallowin"));
+  ClearCurveCharts(charts_);
   StartAnalysis(*analysis_, fan ? Application::Fan : Application::Pump, startMenu);
+  ApplyChartWording(fan ? Application::Fan : Application::Pump);
+  RefreshCharts();
   if (state_.Options.ShowIntroScreen) {
     ShowGuidePanel();
   } else {
@@ -120,7 +124,10 @@ void MainWindow::GoBackButtonClick() {
   CalcPanelChange(index);
 }
 
-void MainWindow::CalcPanelChange(int index) { kavro::CalcPanelChange(*analysis_, index); }
+void MainWindow::CalcPanelChange(int index) {
+  kavro::CalcPanelChange(*analysis_, index);
+  RefreshCharts();
+}
 
 void MainWindow::StoreIntroChoice() {
   state_.Options.ShowIntroScreen = form_->IsChecked("IntroScreen");

@@ -82,10 +82,13 @@ void ApplyAxis(QValueAxis& qaxis, const ChartAxis& axis, Extent data, int length
   const double step = axis.Increment.value_or(NiceStep((high - low) / std::max(2, lengthPixels / 60)));
   if (!axis.Minimum) low = std::floor(low / step) * step;
   if (!axis.Maximum) high = std::ceil(high / step) * step;
+  // Count-based ticks while range and interval change: an old interval over a new, much wider
+  // range would otherwise lay out hundreds of thousands of ticks.
+  qaxis.setTickType(QValueAxis::TicksFixed);
   qaxis.setRange(low, high);
-  qaxis.setTickType(QValueAxis::TicksDynamic);
   qaxis.setTickAnchor(0.0);
   qaxis.setTickInterval(step);
+  qaxis.setTickType(QValueAxis::TicksDynamic);
   qaxis.setLabelFormat(PrintfFormat(axis.LabelFormat, step));
   qaxis.setLabelsAngle(axis.VerticalLabels ? -90 : 0);
   qaxis.setTitleText(QString::fromStdString(axis.Title));

@@ -1,0 +1,116 @@
+// The main window's charts: refilled from the analysis after every event, the graph panel, the
+// enlarged curve view and printing a chart.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QtCharts/QChartView>
+
+#include "app/forms/graph_panel.h"
+#include "app/main_window.h"
+#include "app/widget_form.h"
+#include "app/wizard.h"
+#include "calc/analysis_window.h"
+#include "model/analysis_state.h"
+#include "output/chart_filling.h"
+#include "output/chart_printing.h"
+#include "output/chart_wording.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::pair<const char*, ControlMethod> kMethods[] = {
+    {"R1", ControlMethod::ConstantVolume}, {"R2", ControlMethod::Cycling},
+    {"R3", ControlMethod::TwoSpeedMotor},  {"R4", ControlMethod::OutletDampers},
+    {"R5", ControlMethod::InletGuideVanes}};
+
+// Graph panel tabs.
+constexpr int kPowerTab = 0;
+constexpr int kEnergyTab = 1;
+constexpr int kPaybackTab = 2;
+
+}  // namespace
+
+void MainWindow::DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines& control) {
+  DrawCurveCharts(charts_, state_, *form_, curve, control);
+  views_.Render(charts_);
+}
+
+void MainWindow::ApplyChartWording(Application application) {
+  ApplyMethodButtonWording(state_, *form_);
+  if (application == Application::Pump) {
+    ApplyPumpChartWording(charts_, state_, *form_);
+  } else {
+    ApplyFanChartWording(charts_, state_, *form_, messages_);
+  }
+}
+
+void MainWindow::RefreshCharts() {
+  FillDutyCharts(charts_, state_, *form_);
+  if (state_.AnalysisActive()) {
+    FillDriveCharts(charts_, state_);
+    for (const auto& [button, method] : kMethods) {
+      if (form_->IsChecked(button)) FillComparisonCharts(charts_, state_, *form_, method);
+    }
+    FillPaybackChart(charts_, state_);
+  }
+  views_.Render(charts_);
+}
+
+void MainWindow::ShowGraphPanel(int tab) {
+  if (calcPanel_->currentIndex() == kEnergySavingsPage) tab = kPaybackTab;
+  form_->SetVisible("CalcPanel", false);
+  form_->SetVisible("GraphPanel", true);
+  if (auto* tabs = findChild<QTabWidget*>(QStringLiteral("GraphControl"))) tabs->setCurrentIndex(tab);
+}
+
+void MainWindow::PrintChartClick(std::string_view chart) {
+  if (PrintChart(views_.View(chart), this) == ChartPrintResult::NoPrinter) {
+    feedback_->ShowMessage(NoPrinterMessage(chart), MessageKind::Information);
+  }
+}
+
+void MainWindow::ConnectCharts() {
+  views_.Attach(this, charts_);
+  const auto onClick = [this](const char* name, auto handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::clicked, this, handler);
+    }
+  };
+  for (const char* name : {"GraphButton", "BitBtn29", "GraphStep6"}) {
+    onClick(name, [this] { ShowGraphPanel(kPowerTab); });
+  }
+  onClick("GraphStep5", [this] { ShowGraphPanel(kEnergyTab); });
+  onClick("BitBtn8", [this] {
+    form_->SetVisible("GraphPanel", false);
+    form_->SetVisible("CalcPanel", true);
+  });
+  onClick("BitBtn37", [this] {
+    form_->SetVisible("FanAdvanced", false);
+    form_->SetVisible("ADVANCEDGRAPH", true);
+  });
+  onClick("BitBtn36", [this] {
+    form_->SetVisible("ADVANCEDGRAPH", false);
+    form_->SetVisible("FanAdvanced", true);
+  });
+  const std::pair<const char*, const char*> prints[] = {{"Print_Button", "CurveChart"},
+                                                        {"BitBtn18", "DutyCycleChart"},
+                                                        {"BitBtn26", "Chart1"},
+                                                        {"BitBtn35", "Chart2"}};
+  for (const auto& [button, chart] : prints) {
+    const std::string name = chart;
+    onClick(button, [this, name] { PrintChartClick(name); });
+  }
+  if (auto* panel = findChild<GraphPanel*>()) {
+    onClick("BitBtn15", [this, panel] { PrintChartClick(panel->ActiveChart()); });
+  }
+  if (auto* years = findChild<QComboBox*>(QStringLiteral("YearsCombo"))) {
+    connect(years, &QComboBox::currentIndexChanged, this, [this](int item) {
+      SetPaybackHorizon(charts_, item);
+      views_.Render(charts_);
+    });
+  }
+  views_.Render(charts_);
+}
+
+}  // namespace kavro
