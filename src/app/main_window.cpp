@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,7 +37,8 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
       settings_(services.settings),
       locale_(services.locale),
       messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
-      feedback_(services.feedback) {
+      feedback_(services.feedback),
+      fileDialogs_(std::move(services.fileDialogs)) {
   ui_->setupUi(this);
   if (feedback_ == nullptr) {
     ownFeedback_ = std::make_unique<MessageBoxFeedback>(messages_, this);
@@ -49,6 +51,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
   ConnectCommands();
   ConnectComponents();
   ConnectCharts();
+  BuildRecentMenu();
   timer1_.setSingleShot(true);
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
@@ -93,6 +96,11 @@ void MainWindow::FormShow() {
   raise();
   if (state_.MainWindowReady) set_fieldsA(state_, *form_);
   form_->SetVisible("DutyCyclePanel", false);
+  state_.CommandLineFilePresent =
+      !state_.CommandLineFile.empty() &&
+      QFileInfo::exists(QString::fromStdString(state_.CommandLineFile));
+  if (state_.CommandLineFilePresent) OpenAnalysisFileClick(state_.CommandLineFile);
+  RebuildRecentMenu();
   SystemDataSelectionChange(*analysis_);
 }
 
@@ -139,10 +147,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::FormCloseQuery() {
   if (state_.AnalysisModified && state_.AnalysisActive() && SystemDataComplete(state_, *form_)) {
-    if (feedback_->Ask("IDS_21", MessageKind::Confirmation, Buttons::YesNoCancel) ==
-        Answer::Cancel) {
-      return false;
-    }
+    const Answer answer = feedback_->Ask("IDS_21", MessageKind::Confirmation, Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes) SaveFileClick();
   }
   return feedback_->Ask("IDS_55", MessageKind::Confirmation, Buttons::YesCancel) == Answer::Yes;
 }

@@ -8,12 +8,14 @@
 #include "i18n/translation_table.h"
 #include "output/chart_model.h"
 #include "output/chart_views.h"
+#include "app/file_dialogs.h"
 #include "storage/open_analysis.h"
 
 namespace Ui {
 class TFANFORM;
 }
 
+class QMenu;
 class QTabWidget;
 
 namespace kavro {
@@ -32,6 +34,7 @@ struct MainWindowServices {
   ProgramSettings& settings;
   LocaleProvider& locale;
   Feedback* feedback = nullptr;  // message boxes over the window when not given
+  FileDialogs fileDialogs = SystemFileDialogs();
 };
 
 // The main window: the start menu, the guide panel and the seven-step analysis. Its event
@@ -69,6 +72,12 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void CloseStep1Click();
   // Program Setup on the given page (0 preferences, 1 report layout).
   void PropertiesClick(int page = 0);
+  void OpenFileClick();
+  // Opens `path` after the save prompt (command line and the recent files).
+  void OpenAnalysisFileClick(const std::string& path);
+  void SaveFileClick();
+  void SaveAsClick();
+  void SaveAllClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -98,6 +107,12 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void ConnectCharts();
   void ShowGraphPanel(int tab);
   void PrintChartClick(std::string_view chart);
+  bool SaveBeforeOpening(const char* pumpKey, const char* fanKey);
+  OpenResult OpenPath(const std::string& path);
+  bool ReadyToSave(const char* noAnalysisKey, const char* incompleteKey);
+  bool WriteTo(const QString& path);
+  void BuildRecentMenu();
+  void RebuildRecentMenu();
   void QNUM1Change();
   bool StartMenuShown() const;
 
@@ -108,6 +123,8 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   TranslationTable messages_;
   std::unique_ptr<Feedback> ownFeedback_;
   Feedback* feedback_;
+  FileDialogs fileDialogs_;
+  QMenu* reopenMenu_ = nullptr;
   std::unique_ptr<WidgetForm> form_;
   std::unique_ptr<AnalysisWindow> analysis_;
   QTabWidget* calcPanel_ = nullptr;

@@ -128,6 +128,15 @@ void MainWindow::ConnectCommands() {
     }
   }
   connect(ui_->ProgramSetup, &QAction::triggered, this, setup);
+  connect(ui_->OpenAnalysis, &QAction::triggered, this, &MainWindow::OpenFileClick);
+  connect(ui_->SaveAnalysis, &QAction::triggered, this, &MainWindow::SaveFileClick);
+  connect(ui_->SaveAnalysisAs, &QAction::triggered, this, &MainWindow::SaveAsClick);
+  onClick("OpenAnalysisButton", &MainWindow::OpenFileClick);
+  onClick("NavOpenAnalysis", &MainWindow::OpenFileClick);
+  onClick("SaveAnalysisButton", &MainWindow::SaveFileClick);
+  onClick("NavSaveAnalysis", &MainWindow::SaveFileClick);
+  onClick("NavSaveAnalysisAs", &MainWindow::SaveAsClick);
+  onClick("SaveAllButton", &MainWindow::SaveAllClick);
   if (auto* button = qobject_cast<QAbstractButton*>(form_->Find("EditReport"))) {
     connect(button, &QAbstractButton::clicked, this, [this] { PropertiesClick(1); });
   }
@@ -138,11 +147,10 @@ void MainWindow::ConnectCommands() {
     onClick(("GoBackButton" + suffix).c_str(), &MainWindow::GoBackButtonClick);
     onClick(("CloseStep" + suffix).c_str(), &MainWindow::CloseStep1Click);
   }
-  // Commands that arrive with the files, setup, help and report work stay off until then.
-  for (const char* name : {"OpenAnalysisButton", "SaveAnalysisButton", "SpeedButton5", "NavOpenAnalysis", "NavSaveAnalysis",
-                           "NavSaveAnalysisAs", "NavCalculator", "URL",
-                           "OvcURL5", "BitBtn38", "BitBtn11", "BitBtn21", "BitBtn39",
-                           "BitBtn40", "HelpButton", "SaveAllButton", "SpeedButton1"}) {
+  // Help, links and the calculator arrive with the help work; until then they stay off.
+  for (const char* name : {"SpeedButton5", "NavCalculator", "URL", "OvcURL5", "BitBtn38",
+                           "BitBtn11", "BitBtn21", "BitBtn39", "BitBtn40", "HelpButton",
+                           "SpeedButton1"}) {
     form_->SetEnabled(name, false);
   }
 }

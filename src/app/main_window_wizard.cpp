@@ -76,9 +76,9 @@ bool MainWindow::ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pump
     return true;
   }
   const char* key = state_.PumpAnalysisActive ? pumpKey : fanKey;
-  if (feedback_->Ask(key, MessageKind::Confirmation, Buttons::YesNoCancel) == Answer::Cancel) {
-    return false;
-  }
+  const Answer answer = feedback_->Ask(key, MessageKind::Confirmation, Buttons::YesNoCancel);
+  if (answer == Answer::Cancel) return false;
+  if (answer == Answer::Yes) SaveFileClick();
   state_.CurrentFileName.clear();
   return true;
 }
@@ -148,7 +148,10 @@ void MainWindow::CloseStep1Click() {
   if (state_.AnalysisModified && SystemDataComplete(state_, *form_)) {
     const Answer answer = feedback_->Ask("IDS_21", MessageKind::Confirmation, Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return;
-    if (answer == Answer::Yes) CalcPanelChange(calcPanel_->currentIndex());
+    if (answer == Answer::Yes) {
+      CalcPanelChange(calcPanel_->currentIndex());
+      SaveAllClick();
+    }
   }
   CloseAnalysis(*analysis_);
   ShowStartMenu();

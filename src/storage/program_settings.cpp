@@ -127,4 +127,11 @@ void ProgramSettings::SaveShowIntroScreen(bool show) { SetValue("PROGRAM", "L8",
 
 void ProgramSettings::SaveShowUnitsOverview(bool show) { SetValue("PROGRAM", "L9", show); }
 
+void ProgramSettings::SaveRecentFiles(const AnalysisState& state) {
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    const QByteArray name = "H" + QByteArray::number(i + 1);
+    SetValue("FHIS", name.constData(), QString::fromStdString(state.Options.RecentFiles[i]));
+  }
+}
+
 }  // namespace kavro

@@ -33,6 +33,8 @@ class ProgramSettings {
   void SaveProgramVersion();
   void SaveShowIntroScreen(bool show);
   void SaveShowUnitsOverview(bool show);
+  // "FHIS" "H1".."H4" from the recent files of the state.
+  void SaveRecentFiles(const AnalysisState& state);
 
  private:
   QVariant Value(const char* section, const char* name, const QVariant& fallback) const;

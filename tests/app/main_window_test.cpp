@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -196,6 +197,56 @@ TEST_F(MainWindowTest, CancelInTheSavePromptKeepsTheOpenAnalysis) {
   EXPECT_EQ(feedback.Keys().back(), "IDS_51");
   EXPECT_TRUE(state->FanAnalysisActive);
   EXPECT_EQ(form().Text("A105"), "60.0");
+}
+
+}  // namespace
+}  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// Saving through the dialogs and opening the file again shows what was saved.
+TEST_F(MainWindowTest, SavedAnalysisOpensAgainWithTheSameResults) {
+  Open();
+  const QString path = folder.filePath("north wing.txt");
+  window.reset();
+  QString opened;
+  window = std::make_unique<MainWindow>(
+      *state, MainWindowServices{settings, locale, &feedback,
+                                 FileDialogs{[&](QWidget*, const QString&, const QString&) {
+                                               return opened;
+                                             },
+                                             [&](QWidget*, const QString&, const QString&) {
+                                               return path;
+                                             }}});
+  window->show();
+  StartFanAnalysis();
+  TypeFanSystemData();
+  calcPanel()->setCurrentIndex(4);
+  const std::string payback = form().Text("PAYBACKLABEL");
+  const std::string drive = form().Text("DRIVETOTALKWHR");
+  window->SaveAsClick();
+  const QString saved = folder.filePath("north wing.SVX");  // the extension is always ".SVX"
+  ASSERT_TRUE(QFileInfo::exists(saved));
+  EXPECT_EQ(state->CurrentFileName, saved.toStdString());
+  EXPECT_EQ(state->Options.RecentFiles[0], saved.toStdString());
+  EXPECT_EQ(store.value("SETUP/FHIS/H1").toString(), saved);
+
+  window->CloseStep1Click();
+  EXPECT_FALSE(state->AnalysisActive());
+  opened = saved;
+  window->OpenFileClick();
+  ASSERT_TRUE(state->FanAnalysisActive);
+  EXPECT_EQ(form().Text("A105"), "60.0");
+  calcPanel()->setCurrentIndex(4);
+  EXPECT_EQ(form().Text("PAYBACKLABEL"), payback);
+  EXPECT_EQ(form().Text("DRIVETOTALKWHR"), drive);
+}
+
+TEST_F(MainWindowTest, SavingWithoutAnAnalysisExplainsWhy) {
+  Open();
+  window->SaveFileClick();
+  EXPECT_EQ(feedback.Keys(), std::vector<std::string>{"IDS_40"});
 }
 
 }  // namespace

@@ -1,0 +1,172 @@
+// The main window's file commands: open, reopen, save, save as, and the recent-files menu.
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QSaveFile>
+#include <QTabWidget>
+
+#include "app/main_window.h"
+#include "app/widget_form.h"
+#include "app/wizard.h"
+#include "calc/analysis_window.h"
+#include "i18n/message_tables.h"
+#include "input/field_binding.h"
+#include "input/validation.h"
+#include "model/analysis_state.h"
+#include "storage/analysis_file_writer.h"
+#include "storage/open_analysis.h"
+#include "storage/program_settings.h"
+#include "storage/recent_files.h"
+#include "ui_main_window.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr char kFileError[] = "FILE ERROR !";
+constexpr char kDefaultFileName[] = "KavroProject.SVX";
+
+// The chosen name with its extension replaced by ".SVX".
+QString WithAnalysisExtension(const QString& path) {
+  const QFileInfo info(path);
+  const QString base = info.suffix().isEmpty() ? path : path.left(path.size() - info.suffix().size() - 1);
+  return base + QStringLiteral(".SVX");
+}
+
+}  // namespace
+
+// The save prompt before another analysis is opened; false when the user cancels.
+bool MainWindow::SaveBeforeOpening(const char* pumpKey, const char* fanKey) {
+  if (!state_.AnalysisModified) return true;
+  const char* key = state_.PumpAnalysisActive ? pumpKey : fanKey;
+  const Answer answer = feedback_->Ask(key, MessageKind::Confirmation, Buttons::YesNoCancel);
+  if (answer == Answer::Cancel) return false;
+  if (answer == Answer::Yes) SaveFileClick();
+  return true;
+}
+
+void MainWindow::OpenFileClick() {
+  if (!SaveBeforeOpening("IDS_38", "IDS_39")) return;
+  const QString filter = DialogFilter(QString::fromStdString(messages_.LookUpText("IDS_100")));
+  const QString path =
+      fileDialogs_.OpenFile(this, filter, QString::fromStdString(state_.ProgramDir));
+  if (path.isEmpty()) return;
+  if (OpenPath(path.toStdString()) == OpenResult::Opened) {
+    AddRecentFile(state_, path.toStdString());
+    settings_.SaveRecentFiles(state_);
+    RebuildRecentMenu();
+  }
+}
+
+void MainWindow::OpenAnalysisFileClick(const std::string& path) {
+  if (!SaveBeforeOpening("IDS_11", "IDS_12")) return;
+  OpenPath(path);
+}
+
+OpenResult MainWindow::OpenPath(const std::string& path) {
+  const TranslationTable fileMessages = LoadTranslationTable(QStringLiteral("TTranslation_Form"));
+  const OpenResult result = OpenAnalysisFile(*analysis_, path, fileMessages, *this);
+  RefreshCharts();
+  return result;
+}
+
+void MainWindow::SaveAllClick() {
+  set_fields(state_, *form_, FieldMode::Store);
+  SaveFileClick();
+}
+
+// The checks before any save: an open analysis with complete and valid system data.
+bool MainWindow::ReadyToSave(const char* noAnalysisKey, const char* incompleteKey) {
+  if (!state_.AnalysisActive()) {
+    feedback_->ShowMessage(noAnalysisKey, MessageKind::Plain);
+    return false;
+  }
+  if (!SystemDataComplete(state_, *form_)) {
+    feedback_->ShowMessage(incompleteKey, MessageKind::Information);
+    return false;
+  }
+  return CheckSystemData(state_, *form_, *feedback_, true);
+}
+
+void MainWindow::SaveFileClick() {
+  if (!ReadyToSave("IDS_40", "IDS_41")) return;
+  if (state_.CurrentFileName.empty()) {
+    SaveAsClick();
+    return;
+  }
+  CalcPanelChange(calcPanel_->currentIndex());
+  set_fields(state_, *form_, FieldMode::Store);
+  state_.AnalysisModified = false;
+  WriteTo(QString::fromStdString(state_.CurrentFileName));
+}
+
+void MainWindow::SaveAsClick() {
+  if (!ReadyToSave("IDS_44", "IDS_45")) return;
+  QString proposed = QString::fromStdString(state_.CurrentFileName);
+  if (proposed.isEmpty()) {
+    const QString project = QString::fromStdString(form_->Text("QNUM1"));
+    proposed = project.isEmpty() ? QString::fromLatin1(kDefaultFileName)
+                                 : project + QStringLiteral(".SVX");
+  }
+  const QString filter = DialogFilter(QString::fromStdString(messages_.LookUpText("IDS_101")));
+  const QString chosen = fileDialogs_.SaveFile(this, filter, proposed);
+  if (chosen.isEmpty()) {
+    setWindowTitle(QStringLiteral("Kavro® Tallowin"));
+    return;
+  }
+  const QString path = WithAnalysisExtension(chosen);
+  if (QFileInfo::exists(path)) {
+    const std::string question = path.toStdString() + messages_.LookUpText("IDS_46");
+    if (feedback_->AskText(question, MessageKind::Warning, Buttons::YesNo) == Answer::No) return;
+  }
+  state_.AnalysisModified = false;
+  CalcPanelChange(calcPanel_->currentIndex());
+  set_fields(state_, *form_, FieldMode::Store);
+  if (WriteTo(path)) {
+    AddRecentFile(state_, path.toStdString());
+    settings_.SaveRecentFiles(state_);
+    RebuildRecentMenu();
+    state_.CurrentFileName = path.toStdString();
+  }
+  setWindowTitle(QString::fromStdString(MainWindowCaption(state_, *form_, messages_)));
+}
+
+// Writes the analysis through a temporary file, so a failed save leaves the old file whole.
+bool MainWindow::WriteTo(const QString& path) {
+  const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+  const std::string bytes = WriteAnalysisFile(state_, *form_, date.toStdString());
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                           static_cast<qint64>(bytes.size()) &&
+                       file.commit();
+  if (!written) feedback_->ShowText(kFileError, MessageKind::Warning);
+  return written;
+}
+
+void MainWindow::BuildRecentMenu() {
+  reopenMenu_ = new QMenu(QStringLiteral("Reopen"), this);
+  reopenMenu_->setObjectName(QStringLiteral("REOPEN1"));
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    auto* action = reopenMenu_->addAction(QStringLiteral("Analysis %1").arg(i + 1));
+    action->setObjectName(QStringLiteral("HIS%1").arg(i + 1));
+    connect(action, &QAction::triggered, this, [this, i] {
+      OpenAnalysisFileClick(state_.Options.RecentFiles[i]);
+    });
+  }
+  ui_->FileMenu->insertMenu(ui_->SaveAnalysis, reopenMenu_);
+}
+
+void MainWindow::RebuildRecentMenu() {
+  const RecentFilesMenu menu = RebuildRecentFilesMenu(state_);
+  const QList<QAction*> actions = reopenMenu_->actions();
+  for (int i = 0; i < kRecentFileCount && i < actions.size(); ++i) {
+    actions[i]->setVisible(menu.Items[i].Visible);
+    if (menu.Items[i].Visible) actions[i]->setText(QString::fromStdString(menu.Items[i].Caption));
+  }
+  reopenMenu_->menuAction()->setVisible(menu.ReopenVisible);
+}
+
+}  // namespace kavro
