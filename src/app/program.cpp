@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_results.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
@@ -96,6 +97,7 @@ int RunProgram(int argc, char** argv) {
                    UsageText().c_str());
       return 2;
     case CommandLine::Mode::Results:
+      return RunResultsCommand(argc, argv, commandLine.File);
     case CommandLine::Mode::Export:
       std::fputs("kavro-tallowin: this batch mode is not available in this version yet.\n",
                  stderr);
