@@ -1,11 +1,12 @@
 // The main window's charts: refilled from the analysis after every event, the graph panel, the
-// enlarged curve view and printing a chart.
+// enlarged curve view, printing a chart and the matrix view of the curve fit.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 
 #include "app/forms/graph_panel.h"
+#include "app/forms/matrix_view_dialog.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
 #include "app/wizard.h"
@@ -101,6 +102,12 @@ void MainWindow::ConnectCharts() {
     const std::string name = chart;
     onClick(button, [this, name] { PrintChartClick(name); });
   }
+  // The hidden "Matrix" button of the curve panel opens the fit's diagnostic view.
+  onClick("BitBtn14", [this] {
+    MatrixViewDialog view(this);
+    view.Fill(state_.Curve);
+    view.exec();
+  });
   if (auto* panel = findChild<GraphPanel*>()) {
     onClick("BitBtn15", [this, panel] { PrintChartClick(panel->ActiveChart()); });
   }
