@@ -1,11 +1,14 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/field_event_filter.h"
+#include "app/forms/about_box.h"
 #include "app/forms/program_setup_dialog.h"
 #include "app/message_box_feedback.h"
 #include "app/scale_form.h"
@@ -52,6 +55,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
   ConnectComponents();
   ConnectCharts();
   BuildRecentMenu();
+  aboutBox_ = new AboutBox(this);
   timer1_.setSingleShot(true);
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
@@ -119,6 +123,12 @@ void MainWindow::PropertiesClick(int page) {
   form_->SetChecked("IntroScreen", state_.Options.ShowIntroScreen);
   RefreshUnitLabels(state_, *form_);
 }
+
+void MainWindow::btnHomePageClick() {
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerWebAddress)));
+}
+
+void MainWindow::btnAboutUsClick() { aboutBox_->exec(); }
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);

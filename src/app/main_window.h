@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void SaveFileClick();
   void SaveAsClick();
   void SaveAllClick();
+  void btnHomePageClick();
+  void btnAboutUsClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -125,6 +127,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   Feedback* feedback_;
   FileDialogs fileDialogs_;
   QMenu* reopenMenu_ = nullptr;
+  class AboutBox* aboutBox_ = nullptr;
   std::unique_ptr<WidgetForm> form_;
   std::unique_ptr<AnalysisWindow> analysis_;
   QTabWidget* calcPanel_ = nullptr;

@@ -1,10 +1,13 @@
 // The main window's faces and pages, and the wiring of its components to their handlers.
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/field_event_filter.h"
+#include "app/forms/about_box.h"
 #include "app/forms/advanced_graph_panel.h"
 #include "app/forms/comparison_costs_page.h"
 #include "app/forms/customer_page.h"
@@ -137,6 +140,18 @@ void MainWindow::ConnectCommands() {
   onClick("NavSaveAnalysis", &MainWindow::SaveFileClick);
   onClick("NavSaveAnalysisAs", &MainWindow::SaveAsClick);
   onClick("SaveAllButton", &MainWindow::SaveAllClick);
+  connect(ui_->VisitWebsite, &QAction::triggered, this, &MainWindow::btnHomePageClick);
+  connect(ui_->AboutContact, &QAction::triggered, this, &MainWindow::btnAboutUsClick);
+  onClick("URL", &MainWindow::btnHomePageClick);
+  onClick("URL2", &MainWindow::btnHomePageClick);
+  const auto mailTo = [this](const char* name, const char* address) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::clicked, this,
+              [address] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(address))); });
+    }
+  };
+  mailTo("OvcURL5", kContactAddress);
+  mailTo("supp", kSupportAddress);
   if (auto* button = qobject_cast<QAbstractButton*>(form_->Find("EditReport"))) {
     connect(button, &QAbstractButton::clicked, this, [this] { PropertiesClick(1); });
   }
@@ -148,7 +163,7 @@ void MainWindow::ConnectCommands() {
     onClick(("CloseStep" + suffix).c_str(), &MainWindow::CloseStep1Click);
   }
   // Help, links and the calculator arrive with the help work; until then they stay off.
-  for (const char* name : {"SpeedButton5", "NavCalculator", "URL", "OvcURL5", "BitBtn38",
+  for (const char* name : {"SpeedButton5", "NavCalculator", "BitBtn38",
                            "BitBtn11", "BitBtn21", "BitBtn39", "BitBtn40", "HelpButton",
                            "SpeedButton1"}) {
     form_->SetEnabled(name, false);
