@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/calculator.h"
 #include "app/field_event_filter.h"
 #include "app/forms/about_box.h"
 #include "app/forms/advanced_graph_panel.h"
@@ -151,6 +152,13 @@ void MainWindow::ConnectCommands() {
     }
   };
   mailTo("OvcURL5", kContactAddress);
+  const auto calculator = [this] { CalculatorClick(this); };
+  connect(ui_->Calculator, &QAction::triggered, this, calculator);
+  for (const char* name : {"NavCalculator", "SpeedButton1"}) {
+    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+      connect(button, &QAbstractButton::clicked, this, calculator);
+    }
+  }
   mailTo("supp", kSupportAddress);
   if (auto* button = qobject_cast<QAbstractButton*>(form_->Find("EditReport"))) {
     connect(button, &QAbstractButton::clicked, this, [this] { PropertiesClick(1); });
@@ -163,9 +171,8 @@ void MainWindow::ConnectCommands() {
     onClick(("CloseStep" + suffix).c_str(), &MainWindow::CloseStep1Click);
   }
   // Help, links and the calculator arrive with the help work; until then they stay off.
-  for (const char* name : {"SpeedButton5", "NavCalculator", "BitBtn38",
-                           "BitBtn11", "BitBtn21", "BitBtn39", "BitBtn40", "HelpButton",
-                           "SpeedButton1"}) {
+  for (const char* name : {"SpeedButton5", "BitBtn38",
+                           "BitBtn11", "BitBtn21", "BitBtn39", "BitBtn40", "HelpButton"}) {
     form_->SetEnabled(name, false);
   }
 }
