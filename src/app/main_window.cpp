@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QFileInfo>
@@ -140,7 +141,10 @@ void MainWindow::changeEvent(QEvent* event) {
   }
 }
 
-void MainWindow::FormActivate() { ApplyParameterLabels(state_, *form_); }
+void MainWindow::FormActivate() {
+  ApplyParameterLabels(state_, *form_);
+  if (auto* years = findChild<QComboBox*>(QStringLiteral("YearsCombo"))) years->setCurrentIndex(4);
+}
 
 void MainWindow::FormDeactivate() {
   if (state_.AnalysisActive()) set_fields(state_, *form_, FieldMode::Store);

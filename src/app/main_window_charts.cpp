@@ -5,12 +5,15 @@
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 
+#include "app/click_filter.h"
 #include "app/forms/graph_panel.h"
 #include "app/forms/matrix_view_dialog.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
 #include "app/wizard.h"
 #include "calc/analysis_window.h"
+#include "calc/duty_panel.h"
+#include "input/advanced_panel.h"
 #include "model/analysis_state.h"
 #include "output/chart_filling.h"
 #include "output/chart_printing.h"
@@ -101,6 +104,18 @@ void MainWindow::ConnectCharts() {
   for (const auto& [button, chart] : prints) {
     const std::string name = chart;
     onClick(button, [this, name] { PrintChartClick(name); });
+  }
+  // Clicking the small curve chart opens the curve panel, the small duty chart the duty panel,
+  // and the curve panel's chart its enlarged view.
+  const std::pair<const char*, std::function<void()>> clickable[] = {
+      {"CurveChart", [this] { AdvancedClick(*analysis_); RefreshCharts(); }},
+      {"DutyChart", [this] { DutyScreenClick(*analysis_); RefreshCharts(); }},
+      {"Chart1", [this] {
+         form_->SetVisible("FanAdvanced", false);
+         form_->SetVisible("ADVANCEDGRAPH", true);
+       }}};
+  for (const auto& [chart, action] : clickable) {
+    if (QChartView* view = views_.View(chart)) new ClickFilter(view->viewport(), action);
   }
   // The hidden "Matrix" button of the curve panel opens the fit's diagnostic view.
   onClick("BitBtn14", [this] {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -247,6 +248,23 @@ TEST_F(MainWindowTest, SavingWithoutAnAnalysisExplainsWhy) {
   Open();
   window->SaveFileClick();
   EXPECT_EQ(feedback.Keys(), std::vector<std::string>{"IDS_40"});
+}
+
+}  // namespace
+}  // namespace kavro
+
+namespace kavro {
+namespace {
+
+TEST_F(MainWindowTest, ClickingTheSmallChartsOpensTheirPanels) {
+  Open();
+  StartFanAnalysis();
+  TypeFanSystemData();
+  auto* curve = form().Find("CurveChart")->findChild<QGraphicsView*>();
+  ASSERT_NE(curve, nullptr);
+  QTest::mouseClick(curve->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(form().IsVisible("FanAdvanced"));
+  EXPECT_FALSE(form().IsVisible("Step2"));
 }
 
 }  // namespace
