@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "app/qt_colours.h"
+
 namespace kavro {
 
 namespace {
@@ -15,16 +17,6 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QColor ToQColor(Colour colour) {
-  switch (colour) {
-    case Colour::Red: return Qt::red;
-    case Colour::Blue: return Qt::blue;
-    case Colour::White: return Qt::white;
-    case Colour::LightGrey: return QColor(230, 230, 230);
-    case Colour::Black: break;
-  }
-  return Qt::black;
-}
 }  // namespace
 
 WidgetForm::WidgetForm(QWidget* root) {

@@ -17,6 +17,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/qt_colours.h"
 #include "output/chart_model.h"
 
 namespace kavro {
@@ -25,17 +26,6 @@ namespace {
 
 constexpr int kLineWidth = 2;
 constexpr double kFallbackBarSpace = 10.0;  // flow percent between duty bands
-
-QColor ToQColor(Colour colour) {
-  switch (colour) {
-    case Colour::Red: return Qt::red;
-    case Colour::Blue: return Qt::blue;
-    case Colour::White: return Qt::white;
-    case Colour::LightGrey: return QColor(230, 230, 230);
-    case Colour::Black: break;
-  }
-  return Qt::black;
-}
 
 // "#,##0.00" -> "%.2f": the decimals of the pattern; grouping comes from the chart's locale.
 // Without a pattern the labels carry as many decimals as the step needs.

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/last_resort.h"
+#include "app/product_title.h"
 #include "ui_about_box.h"
 
 namespace kavro {
@@ -29,18 +30,7 @@ QPixmap ProductPicture() {
   }
   painter.setBrush(Qt::white);
   painter.drawEllipse(QPointF(225, 190), 16, 16);
-  painter.setPen(Qt::white);
-  QFont title = painter.font();
-  title.setPointSize(24);
-  title.setBold(true);
-  painter.setFont(title);
-  painter.drawText(QRectF(25, 310, 400, 50), Qt::AlignCenter, QString::fromUtf8("Kavro® Tallowin"));
-  QFont line = painter.font();
-  line.setPointSize(11);
-  line.setBold(false);
-  painter.setFont(line);
-  painter.drawText(QRectF(25, 360, 400, 40), Qt::AlignCenter,
-                   QStringLiteral("Energy savings of variable-speed drives"));
+  DrawProductTitle(painter, QRectF(25, 310, 400, 50), QRectF(25, 360, 400, 40), 24, 11);
   return picture;
 }
 
