@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "app/qt_colours.h"
@@ -15,6 +16,12 @@ namespace kavro {
 namespace {
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The page control a page belongs to: a page's caption is its tab's text.
+QTabWidget* TabsOf(QWidget* page) {
+  QWidget* stack = page ? page->parentWidget() : nullptr;
+  return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
 }
 
 }  // namespace
@@ -39,6 +46,7 @@ std::string WidgetForm::Text(std::string_view name) const {
   if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
     return memo->toPlainText().toStdString();
   }
+  if (QTabWidget* tabs = TabsOf(widget)) return tabs->tabText(tabs->indexOf(widget)).toStdString();
   return {};
 }
 
@@ -62,6 +70,8 @@ void WidgetForm::SetText(std::string_view name, const std::string& text) {
     box->setTitle(value);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
     memo->setPlainText(value);
+  } else if (QTabWidget* tabs = TabsOf(widget)) {
+    tabs->setTabText(tabs->indexOf(widget), value);
   }
 }
 

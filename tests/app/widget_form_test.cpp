@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -70,6 +71,24 @@ TEST(WidgetForm, ProgramWrittenValuesAreShownWholeBeyondTheTypingLimit) {
   EXPECT_EQ(form.Text("A175"), "68,391.50");
   form.SetText("A175", "1.00");
   EXPECT_EQ(flow->maxLength(), 7);
+}
+
+}  // namespace
+}  // namespace kavro
+
+namespace kavro {
+namespace {
+
+TEST(WidgetForm, APageCaptionIsItsTabText) {
+  QWidget root;
+  auto* tabs = new QTabWidget(&root);
+  auto* page = new QWidget;
+  page->setObjectName("TabSheet3");
+  tabs->addTab(page, "Power Required");
+  WidgetForm form(&root);
+  EXPECT_EQ(form.Text("TabSheet3"), "Power Required");
+  form.SetText("TabSheet3", "Leistungsbedarf");
+  EXPECT_EQ(tabs->tabText(0), "Leistungsbedarf");
 }
 
 }  // namespace
