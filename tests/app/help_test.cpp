@@ -53,6 +53,7 @@ TEST(HelpPagePath, FallsBackToEnglishThenToTheContents) {
 
 TEST(HelpPages, EveryLinkBetweenPagesLeadsToAPageOfTheSet) {
   QTextBrowser browser;
+  int links = 0;
   for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
                             "Step_7"}) {
     const QString path = HelpPagePath("ZOMRA32E", topic);
@@ -62,11 +63,13 @@ TEST(HelpPages, EveryLinkBetweenPagesLeadsToAPageOfTheSet) {
       for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QString href = it.fragment().charFormat().anchorHref();
         if (href.isEmpty()) continue;
+        ++links;
         EXPECT_TRUE(QFile::exists(":/help/ZOMRA32E/" + href))
             << topic << " links to " << href.toStdString();
       }
     }
   }
+  EXPECT_GE(links, 12);  // the contents page alone links to every step twice
 }
 
 class GetHelpTest : public testing::Test {
@@ -110,6 +113,17 @@ TEST_F(GetHelpTest, BackForwardAndContentsButtonsMoveThroughTheHistory) {
   QTest::mouseClick(Button("HelpForward"), Qt::LeftButton);
   EXPECT_EQ(Window()->CurrentPage(), ":/help/ZOMRA32E/HLP_CONTENTS.htm");
   EXPECT_FALSE(Button("HelpForward")->isEnabled());
+}
+
+TEST_F(GetHelpTest, AFollowedLinkShowsTheLinkedPageAsHtml) {
+  GetHelp(kContentsTopic, state_, &parent_);
+  auto* browser = Window()->findChild<QTextBrowser*>();
+  // What a click on the link does: the reference is resolved against the page shown.
+  browser->setSource(browser->source().resolved(QUrl("STEP_4.htm")));
+  EXPECT_EQ(Window()->CurrentPage(), ":/help/ZOMRA32E/STEP_4.htm");
+  EXPECT_TRUE(browser->toPlainText().startsWith("Contents | Previous: Step 3"));
+  EXPECT_FALSE(browser->toPlainText().contains("<style"));
+  EXPECT_TRUE(Button("HelpBack")->isEnabled());
 }
 
 }  // namespace
