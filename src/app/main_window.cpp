@@ -11,6 +11,7 @@
 #include "app/field_event_filter.h"
 #include "app/forms/about_box.h"
 #include "app/forms/program_setup_dialog.h"
+#include "app/help.h"
 #include "app/message_box_feedback.h"
 #include "app/scale_form.h"
 #include "app/widget_form.h"
@@ -120,6 +121,8 @@ void MainWindow::Timer1Timer() {
 
 void MainWindow::PropertiesClick(int page) {
   ProgramSetupDialog dialog(this);
+  connect(&dialog, &ProgramSetupDialog::helpRequested, this,
+          [this] { GetHelp(kContentsTopic, state_, this); });
   dialog.Run(state_, settings_, locale_, page);
   form_->SetChecked("IntroScreen", state_.Options.ShowIntroScreen);
   RefreshUnitLabels(state_, *form_);

@@ -8,6 +8,7 @@
 
 #include "app/calculator.h"
 #include "app/field_event_filter.h"
+#include "app/help.h"
 #include "app/forms/about_box.h"
 #include "app/forms/advanced_graph_panel.h"
 #include "app/forms/comparison_costs_page.h"
@@ -170,11 +171,19 @@ void MainWindow::ConnectCommands() {
     onClick(("GoBackButton" + suffix).c_str(), &MainWindow::GoBackButtonClick);
     onClick(("CloseStep" + suffix).c_str(), &MainWindow::CloseStep1Click);
   }
-  // Help, links and the calculator arrive with the help work; until then they stay off.
-  for (const char* name : {"SpeedButton5", "BitBtn38",
-                           "BitBtn11", "BitBtn21", "BitBtn39", "BitBtn40", "HelpButton"}) {
-    form_->SetEnabled(name, false);
+  // Help of the whole program and of each step.
+  const std::pair<const char*, const char*> help[] = {
+      {"SpeedButton5", "HLP_CONTENTS"}, {"BitBtn38", "STEP_2"}, {"BitBtn11", "STEP_3"},
+      {"BitBtn21", "STEP_4"},           {"BitBtn39", "STEP_5"}, {"BitBtn40", "STEP_6"},
+      {"HelpButton", "Step_7"}};
+  for (const auto& [button, topic] : help) {
+    const std::string page = topic;
+    if (auto* found = qobject_cast<QAbstractButton*>(form_->Find(button))) {
+      connect(found, &QAbstractButton::clicked, this, [this, page] { GetHelp(page, state_, this); });
+    }
   }
+  connect(ui_->ContentsAndIndex, &QAction::triggered, this,
+          [this] { GetHelp(kContentsTopic, state_, this); });
 }
 
 void MainWindow::ConnectComponents() {
