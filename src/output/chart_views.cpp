@@ -130,6 +130,17 @@ ChartViews::Placed ChartViews::Place(QWidget* frame, const Chart& chart) {
   placed.left = new QValueAxis(qchart);
   qchart->addAxis(placed.bottom, Qt::AlignBottom);
   qchart->addAxis(placed.left, Qt::AlignLeft);
+  // The small charts of the input steps keep their words readable in smaller print.
+  if (chart.Width < 400) {
+    QFont font = qchart->titleFont();
+    font.setPointSize(chart.Width < 200 ? 6 : 7);
+    qchart->setTitleFont(font);
+    qchart->legend()->setFont(font);
+    for (QValueAxis* axis : {placed.bottom, placed.left}) {
+      axis->setLabelsFont(font);
+      axis->setTitleFont(font);
+    }
+  }
   for (const ChartSeries& series : chart.Series) {
     auto* outline = new QLineSeries;
     QAbstractSeries* shown = outline;
