@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -37,39 +39,53 @@ TEST(HelpPagePath, FindsEveryTopicOfTheWizardInTheEnglishSet) {
   }
 }
 
+TEST(HelpPagePath, FindsEveryTopicOfTheWizardInTheGermanSet) {
+  for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
+                            "Step_7"}) {
+    EXPECT_EQ(HelpPagePath("ZOMRA32G", topic),
+              QString(":/help/ZOMRA32G/") + topic + ".htm")
+        << topic;
+  }
+}
+
 TEST(HelpPagePath, FallsBackToEnglishThenToTheContents) {
   const struct {
     const char* base;
     const char* topic;
     const char* path;
   } cases[] = {
-      {"ZOMRA32G", "STEP_2", ":/help/ZOMRA32E/STEP_2.htm"},      // no German page
+      {"ZOMRA32X", "STEP_2", ":/help/ZOMRA32E/STEP_2.htm"},      // no such language set
       {"ZOMRA32E", "NO_SUCH_TOPIC", ":/help/ZOMRA32E/HLP_CONTENTS.htm"},
-      {"ZOMRA32G", "NO_SUCH_TOPIC", ":/help/ZOMRA32E/HLP_CONTENTS.htm"},
+      {"ZOMRA32G", "NO_SUCH_TOPIC", ":/help/ZOMRA32G/HLP_CONTENTS.htm"},
+      {"ZOMRA32X", "NO_SUCH_TOPIC", ":/help/ZOMRA32E/HLP_CONTENTS.htm"},
       {"ZOMRA32E", "STEP_7", ":/help/ZOMRA32E/HLP_CONTENTS.htm"},  // the page is "Step_7"
   };
   for (const auto& c : cases) EXPECT_EQ(HelpPagePath(c.base, c.topic), c.path) << c.topic;
 }
 
-TEST(HelpPages, EveryLinkBetweenPagesLeadsToAPageOfTheSet) {
+TEST(HelpPages, EveryLinkBetweenPagesLeadsToAPageOfTheSameSet) {
   QTextBrowser browser;
-  int links = 0;
-  for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
-                            "Step_7"}) {
-    const QString path = HelpPagePath("ZOMRA32E", topic);
-    browser.setSource(QUrl("qrc" + path), QTextDocument::HtmlResource);
-    ASSERT_FALSE(browser.toPlainText().isEmpty()) << topic;
-    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
-      for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QString href = it.fragment().charFormat().anchorHref();
-        if (href.isEmpty()) continue;
-        ++links;
-        EXPECT_TRUE(QFile::exists(":/help/ZOMRA32E/" + href))
-            << topic << " links to " << href.toStdString();
+  for (const std::string base : {"ZOMRA32E", "ZOMRA32G"}) {
+    const QString set = QString::fromStdString(base);
+    int links = 0;
+    for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
+                              "Step_7"}) {
+      const QString path = HelpPagePath(base, topic);
+      browser.setSource(QUrl("qrc" + path), QTextDocument::HtmlResource);
+      ASSERT_FALSE(browser.toPlainText().isEmpty()) << base << " " << topic;
+      for (QTextBlock block = browser.document()->begin(); block.isValid();
+           block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+          const QString href = it.fragment().charFormat().anchorHref();
+          if (href.isEmpty()) continue;
+          ++links;
+          EXPECT_TRUE(QFile::exists(":/help/" + set + "/" + href))
+              << base << " " << topic << " links to " << href.toStdString();
+        }
       }
     }
+    EXPECT_GE(links, 12) << base;  // the contents page alone links to every step twice
   }
-  EXPECT_GE(links, 12);  // the contents page alone links to every step twice
 }
 
 class GetHelpTest : public testing::Test {
@@ -95,10 +111,15 @@ TEST_F(GetHelpTest, OpensOneWindowOnTheTopicAndReusesIt) {
   EXPECT_EQ(Window()->CurrentPage(), ":/help/ZOMRA32E/Step_7.htm");
 }
 
-TEST_F(GetHelpTest, GermanHelpShowsTheEnglishPageWhileNoGermanPageExists) {
+TEST_F(GetHelpTest, GermanHelpShowsTheGermanPageAndContents) {
   state_.HelpFileBase = "ZOMRA32G";
   GetHelp("STEP_6", state_, &parent_);
-  EXPECT_EQ(Window()->CurrentPage(), ":/help/ZOMRA32E/STEP_6.htm");
+  EXPECT_EQ(Window()->CurrentPage(), ":/help/ZOMRA32G/STEP_6.htm");
+  EXPECT_TRUE(Window()->findChild<QTextBrowser*>()->toPlainText().contains(
+      QString::fromUtf8("Schritt 6: Energieeinsparung")));
+  QTest::mouseClick(Button("HelpContents"), Qt::LeftButton);
+  EXPECT_EQ(Window()->CurrentPage(), ":/help/ZOMRA32G/HLP_CONTENTS.htm");
+  EXPECT_TRUE(Window()->findChild<QTextBrowser*>()->toPlainText().startsWith("Inhalt"));
 }
 
 TEST_F(GetHelpTest, BackForwardAndContentsButtonsMoveThroughTheHistory) {
