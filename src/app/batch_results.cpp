@@ -72,9 +72,8 @@ int RunResultsCommand(int argc, char** argv, const std::string& file) {
   MainWindow window(state, MainWindowServices{settings, locale, &feedback});
   window.show();
 
-  const TranslationTable fileMessages = LoadTranslationTable(QStringLiteral("TTranslation_Form"));
   AnalysisWindow& analysis = window.Analysis();
-  if (OpenAnalysisFile(analysis, file, fileMessages, window) != OpenResult::Opened) {
+  if (OpenAnalysisFile(analysis, file, window.FileMessages(), window) != OpenResult::Opened) {
     return Fail(feedback, kCannotLoad, "the analysis file cannot be loaded");
   }
   window.ShowPage(kEnergySavingsPage);

@@ -42,6 +42,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
       settings_(services.settings),
       locale_(services.locale),
       messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
+      fileMessages_(LoadTranslationTable(QStringLiteral("TTranslation_Form"))),
       feedback_(services.feedback),
       fileDialogs_(std::move(services.fileDialogs)) {
   ui_->setupUi(this);
@@ -182,10 +183,8 @@ void MainWindow::FormClose() {
 void MainWindow::ShowSystemDataStep() {
   ShowPage(kSystemDataPage);
   form_->SetVisible("GraphPanel", false);
-  for (const char* name : {"CalcPanel", "Step6Panel", "Step2"}) form_->SetVisible(name, true);
-  for (const char* name : {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}) {
-    form_->SetVisible(name, false);
-  }
+  SetVisible(*form_, {"CalcPanel", "Step6Panel"}, true);
+  ShowPlainSystemData(*form_);
 }
 
 void MainWindow::ShowPage(int index) {

@@ -62,6 +62,8 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   // Refills every chart from the analysis and draws them.
   void RefreshCharts();
   const ChartModel& Charts() const { return charts_; }
+  // The analysis file's messages (the translation holder's table).
+  const TranslationTable& FileMessages() const { return fileMessages_; }
 
   // Commands of the menus, tool bar and wizard buttons.
   void NewApp();
@@ -123,6 +125,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   ProgramSettings& settings_;
   LocaleProvider& locale_;
   TranslationTable messages_;
+  TranslationTable fileMessages_;
   std::unique_ptr<Feedback> ownFeedback_;
   Feedback* feedback_;
   FileDialogs fileDialogs_;

@@ -35,9 +35,9 @@ constexpr int kPaybackTab = 2;
 
 }  // namespace
 
+// Fills the model only: every event that recalculates ends in RefreshCharts, which draws.
 void MainWindow::DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines& control) {
   DrawCurveCharts(charts_, state_, *form_, curve, control);
-  views_.Render(charts_);
 }
 
 void MainWindow::ApplyChartWording(Application application) {

@@ -11,7 +11,6 @@
 #include "app/widget_form.h"
 #include "app/wizard.h"
 #include "calc/analysis_window.h"
-#include "i18n/message_tables.h"
 #include "input/field_binding.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
@@ -66,8 +65,7 @@ void MainWindow::OpenAnalysisFileClick(const std::string& path) {
 }
 
 OpenResult MainWindow::OpenPath(const std::string& path) {
-  const TranslationTable fileMessages = LoadTranslationTable(QStringLiteral("TTranslation_Form"));
-  const OpenResult result = OpenAnalysisFile(*analysis_, path, fileMessages, *this);
+  const OpenResult result = OpenAnalysisFile(*analysis_, path, fileMessages_, *this);
   RefreshCharts();
   return result;
 }

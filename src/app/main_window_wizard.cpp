@@ -15,14 +15,6 @@
 
 namespace kavro {
 
-namespace {
-
-void SetVisible(WidgetForm& form, std::initializer_list<const char*> names, bool visible) {
-  for (const char* name : names) form.SetVisible(name, visible);
-}
-
-}  // namespace
-
 void MainWindow::ShowStartMenu() {
   SetVisible(*form_, {"PROJECTPANEL", "MAINMENU"}, true);
   SetVisible(*form_, {"CalcPanel", "GraphPanel", "GUIDEPANEL"}, false);

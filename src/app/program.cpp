@@ -1,7 +1,6 @@
 #include "app/program.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -62,8 +61,6 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
                            tempDir.path().toStdString()},
                           locale);
   state.CommandLineFile = commandLine.File;
-  state.CommandLineFilePresent =
-      !commandLine.File.empty() && QFileInfo::exists(QString::fromStdString(commandLine.File));
   SetFatalErrorHandler(ShowFatalError);
 
   QSettings store(QStringLiteral("NORLIND"), QStringLiteral("VADEZO"));

@@ -34,22 +34,12 @@ constexpr std::array<const char*, 10> kCostNameFields{
     "OTHER1_INI_C", "OTHER1_INI_D", "OTHER2_INI_C", "OTHER2_INI_D", "OTHER1_ANU_C",
     "OTHER1_ANU_D", "OTHER2_ANU_C", "OTHER2_ANU_D", "OTHER3_ANU_C", "OTHER3_ANU_D"};
 
-void SetVisible(FormTexts& form, std::initializer_list<const char*> names, bool visible) {
-  for (const char* name : names) form.SetVisible(name, visible);
-}
-
 void CopyTexts(FormTexts& form, std::initializer_list<std::pair<const char*, const char*>> pairs) {
   for (const auto& [from, to] : pairs) form.SetText(to, form.Text(from));
 }
 
 void CopyScheduleFromDutyPanel(FormTexts& form) {
   CopyTexts(form, {{"A101A", "A101"}, {"A102A", "A102"}, {"A103A", "A103"}});
-}
-
-// The plain system data, with the duty-cycle and curve panels closed.
-void ShowPlainSystemData(FormTexts& form) {
-  SetVisible(form, {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}, false);
-  form.SetVisible("Step2", true);
 }
 
 void ShowCurvePanel(FormTexts& form) {

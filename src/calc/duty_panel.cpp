@@ -39,10 +39,7 @@ void ESCCANCELClick(AnalysisWindow& w) {
     w.view.ShowPage(1);
     return;
   }
-  for (const char* panel : {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}) {
-    w.form.SetVisible(panel, false);
-  }
-  w.form.SetVisible("Step2", true);
+  ShowPlainSystemData(w.form);
   CopyTexts(w.form, kPanelFields, kStep2Fields);
   UpdateDutyCycle(w.state, w.form);
 }

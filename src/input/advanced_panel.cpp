@@ -96,12 +96,7 @@ void BitBtn9Click(AnalysisWindow& w) {
   BuildCurve(w);
   w.state.StepChangeInProgress = true;
   w.Recalculate();
-  if (!w.state.CalculationFailed) {
-    for (const char* panel : {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}) {
-      w.form.SetVisible(panel, false);
-    }
-    w.form.SetVisible("Step2", true);
-  }
+  if (!w.state.CalculationFailed) ShowPlainSystemData(w.form);
   w.state.StepChangeInProgress = false;
 }
 

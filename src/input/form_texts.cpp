@@ -12,6 +12,15 @@ void SetMember(std::set<std::string, std::less<>>& set, std::string_view name, b
 }
 }  // namespace
 
+void SetVisible(FormTexts& form, std::initializer_list<const char*> names, bool visible) {
+  for (const char* name : names) form.SetVisible(name, visible);
+}
+
+void ShowPlainSystemData(FormTexts& form) {
+  SetVisible(form, {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}, false);
+  form.SetVisible("Step2", true);
+}
+
 std::string FormTextMap::Text(std::string_view name) const {
   const auto found = texts_.find(name);
   return found == texts_.end() ? std::string() : found->second;

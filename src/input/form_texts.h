@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +29,12 @@ class FormTexts {
   virtual void SetTextColour(std::string_view name, Colour colour) = 0;
   virtual void SetFieldColour(std::string_view name, Colour colour) = 0;
 };
+
+// Shows or hides several components at once.
+void SetVisible(FormTexts& form, std::initializer_list<const char*> names, bool visible);
+
+// The plain system data Step2, with the duty-cycle, curve and enlarged-curve panels closed.
+void ShowPlainSystemData(FormTexts& form);
 
 // Kinds of message box the logic asks for.
 enum class MessageKind { Information, Warning, Error, Confirmation, Plain };

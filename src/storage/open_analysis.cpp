@@ -36,10 +36,7 @@ void SelectSystemData(AnalysisWindow& w) {
 // The window before the values arrive: plain system data, the project, the selection.
 void PrepareWindow(AnalysisWindow& w) {
   FormTexts& form = w.form;
-  for (const char* panel : {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}) {
-    form.SetVisible(panel, false);
-  }
-  form.SetVisible("Step2", true);
+  ShowPlainSystemData(form);
   form.SetText("QNUM", w.state.ProjectName);
   form.SetText("QNUM1", w.state.ProjectName);
   w.state.AnalysisModified = false;
