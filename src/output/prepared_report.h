@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace kavro {
+
+enum class ReportObjectKind { Text, Picture, Rectangle, Line };
+enum class ReportAlign { Left, Right, Center };
+
+// One object of a prepared page, ready to draw: its place is in millimetres from the top-left
+// corner of the sheet (margins included), its text final (date and page number resolved).
+struct PreparedObject {
+  std::string Name;
+  ReportObjectKind Kind = ReportObjectKind::Text;
+  QRectF Rect;  // mm on the sheet; a line runs from Rect.topLeft() to Rect.bottomRight()
+
+  // Text: lines separated by '\n'. Font "Arial", black; FontPx is the pixel height at 96 dpi.
+  QString Text;
+  double FontPx = 13;
+  bool Bold = false;
+  bool Underline = false;
+  ReportAlign Align = ReportAlign::Left;
+  bool WordWrap = true;
+
+  bool Frame = false;   // 1-pixel silver outline
+  bool Filled = false;  // white background (rectangles)
+
+  // Picture: stretched to Rect, or scaled to fit keeping its aspect ratio and centred.
+  QImage Picture;
+  bool Stretch = true;
+};
+
+struct PreparedPage {
+  std::string Name;
+  std::vector<PreparedObject> Objects;  // in drawing order
+};
+
+// The visible pages of one report run with their filled, positioned objects. Every engine
+// (print, preview, PDF, RTF, XLS, XLSX) renders this and nothing else.
+struct PreparedReport {
+  QString Title = QStringLiteral("Report, Kavro Tallowin V1.5");
+  QSizeF PageSizeMm{215.9, 279.4};
+  std::vector<PreparedPage> Pages;
+};
+
+// Font size in points of a pixel height at 96 dpi (13 px is 9.75 pt).
+inline double ReportFontPoints(double fontPx) { return fontPx * 72.0 / 96.0; }
+
+}  // namespace kavro
