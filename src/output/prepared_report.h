@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace kavro {
+#include "output/report_objects.h"
 
-enum class ReportObjectKind { Text, Picture, Rectangle, Line };
-enum class ReportAlign { Left, Right, Center };
+namespace kavro {
 
 // One object of a prepared page, ready to draw: its place is in millimetres from the top-left
 // corner of the sheet (margins included), its text final (date and page number resolved).
@@ -47,8 +46,5 @@ struct PreparedReport {
   QSizeF PageSizeMm{215.9, 279.4};
   std::vector<PreparedPage> Pages;
 };
-
-// Font size in points of a pixel height at 96 dpi (13 px is 9.75 pt).
-inline double ReportFontPoints(double fontPx) { return fontPx * 72.0 / 96.0; }
 
 }  // namespace kavro
