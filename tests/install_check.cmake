@@ -4,7 +4,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file bin/kavro-tallowin share/applications/kavro-tallowin.desktop
+foreach(file bin/kavro-tallowin bin/ENG.FR3 bin/GER.FR3 share/applications/kavro-tallowin.desktop
     share/icons/hicolor/scalable/apps/kavro-tallowin.svg
     share/mime/packages/kavro-tallowin-mime.xml
     share/kavro-tallowin/examples/office-supply-fan-us.SVX)

@@ -44,6 +44,9 @@ struct PreparedPage {
 struct PreparedReport {
   QString Title = QStringLiteral("Report, Kavro Tallowin V1.5");
   QSizeF PageSizeMm{215.9, 279.4};
+  // The user's number format, for engines that store numbers as numbers.
+  QChar DecimalSeparator = QLatin1Char('.');
+  QChar GroupSeparator = QLatin1Char(',');
   std::vector<PreparedPage> Pages;
 };
 

@@ -1,0 +1,129 @@
+#include "output/report_painter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace kavro {
+namespace {
+
+constexpr int kPdfResolution = 600;
+const QColor kSilver(192, 192, 192);
+
+QPageLayout SheetLayout(const PreparedReport& report) {
+  return QPageLayout(QPageSize(report.PageSizeMm, QPageSize::Millimeter), QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QRectF OnDevice(const QRectF& mm, double dotsPerMm) {
+  return QRectF(mm.x() * dotsPerMm, mm.y() * dotsPerMm, mm.width() * dotsPerMm,
+                mm.height() * dotsPerMm);
+}
+
+int Flags(const PreparedObject& object) {
+  int flags = Qt::AlignTop;
+  switch (object.Align) {
+    case ReportAlign::Left: flags |= Qt::AlignLeft; break;
+    case ReportAlign::Right: flags |= Qt::AlignRight; break;
+    case ReportAlign::Center: flags |= Qt::AlignHCenter; break;
+  }
+  if (object.WordWrap) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+void PaintText(QPainter& painter, const PreparedObject& object, const QRectF& rect,
+               double dotsPerMm) {
+  QFont font(QStringLiteral("Arial"));
+  // Pixel heights are at 96 dpi; the device has its own resolution.
+  font.setPixelSize(qRound(object.FontPx * dotsPerMm * 25.4 / 96.0));
+  font.setBold(object.Bold);
+  font.setUnderline(object.Underline);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(rect, Flags(object), object.Text);
+}
+
+void PaintPicture(QPainter& painter, const PreparedObject& object, const QRectF& rect) {
+  if (object.Stretch) {
+    painter.drawImage(rect, object.Picture);
+    return;
+  }
+  QSizeF size = QSizeF(object.Picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+  QRectF fitted(QPointF(0, 0), size);
+  fitted.moveCenter(rect.center());
+  painter.drawImage(fitted, object.Picture);
+}
+
+}  // namespace
+
+void PaintReportPage(QPainter& painter, const PreparedPage& page, double dotsPerMm) {
+  const double pixel = dotsPerMm * 25.4 / 96.0;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const PreparedObject& object : page.Objects) {
+    const QRectF rect = OnDevice(object.Rect, dotsPerMm);
+    switch (object.Kind) {
+      case ReportObjectKind::Text:
+        PaintText(painter, object, rect, dotsPerMm);
+        break;
+      case ReportObjectKind::Picture:
+        PaintPicture(painter, object, rect);
+        break;
+      case ReportObjectKind::Rectangle:
+        painter.setPen(object.Frame ? QPen(kSilver, pixel) : QPen(Qt::NoPen));
+        painter.setBrush(object.Filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+        painter.drawRect(rect);
+        break;
+      case ReportObjectKind::Line:
+        painter.setPen(QPen(Qt::black, pixel));
+        painter.drawLine(rect.topLeft(), rect.bottomRight());
+        break;
+    }
+  }
+  painter.restore();
+}
+
+bool PrintReport(const PreparedReport& report, QPrinter& printer) {
+  printer.setFullPage(true);
+  printer.setPageLayout(SheetLayout(report));
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double dotsPerMm = printer.resolution() / 25.4;
+  for (std::size_t i = 0; i < report.Pages.size(); ++i) {
+    if (i > 0 && !printer.newPage()) return false;
+    PaintReportPage(painter, report.Pages[i], dotsPerMm);
+  }
+  return painter.end();
+}
+
+bool WriteReportPdf(const PreparedReport& report, const QString& path, QString* error) {
+  QSaveFile file(path);
+  const auto fail = [&](const QString& reason) {
+    if (error != nullptr) *error = reason;
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(report.Title);
+    pdf.setCreator(QStringLiteral("Kavro Tallowin"));
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageLayout(SheetLayout(report));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return fail(QStringLiteral("the PDF cannot be started"));
+    const double dotsPerMm = kPdfResolution / 25.4;
+    for (std::size_t i = 0; i < report.Pages.size(); ++i) {
+      if (i > 0) pdf.newPage();
+      PaintReportPage(painter, report.Pages[i], dotsPerMm);
+    }
+    if (!painter.end()) return fail(QStringLiteral("the PDF cannot be completed"));
+  }
+  if (!file.commit()) return fail(file.errorString());
+  return true;
+}
+
+}  // namespace kavro
