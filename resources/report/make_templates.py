@@ -26,7 +26,7 @@ def page1():
         (T, "Memo89", 132, 39, 12, 5, "auto", "[Date]", "[Date]"),
         (T, "Memo31", 164, 39, 15.1, 5, "right", "Seite:", "Page:"),
         (T, "Memo29", 179.8, 39, 13.2, 5, "", "[Page#]", "[Page#]"),
-        (T, "TO_Field", 1, 57, 14, 5, "bold auto", "Kunde:", "Customer:"),
+        (T, "TO_Field", 1, 57, 14, 5, "bold auto", "Kunde:", "To:"),
         (T, "CUSTOMER_INFO_FIELD", 17, 57, 70, 28, "", "", ""),
         (T, "PREPARED_BY_FIELD", 91, 57, 24, 5, "bold auto", "Erstellt von:", "Prepared by:"),
         (T, "PREPBY_INFO_FIELD", 118, 57, 70, 28, "", "", ""),

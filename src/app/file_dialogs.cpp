@@ -1,7 +1,9 @@
 #include "app/file_dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QStringList>
+#include <QUrl>
 
 namespace kavro {
 
@@ -15,7 +17,15 @@ FileDialogs SystemFileDialogs() {
         return QFileDialog::getSaveFileName(parent, {}, proposed, filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
       },
+      [](QWidget* parent, const QString& title, const QString& filter, const QString& proposed) {
+        return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+      },
   };
+}
+
+void OpenWithDesktop(const QString& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QString DialogFilter(const QString& tableFilter) {

@@ -43,6 +43,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
       locale_(services.locale),
       messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
       fileMessages_(LoadTranslationTable(QStringLiteral("TTranslation_Form"))),
+      openDocument_(std::move(services.openDocument)),
       feedback_(services.feedback),
       fileDialogs_(std::move(services.fileDialogs)) {
   ui_->setupUi(this);
@@ -57,6 +58,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
   ConnectCommands();
   ConnectComponents();
   ConnectCharts();
+  ConnectReport();
   BuildRecentMenu();
   aboutBox_ = new AboutBox(this);
   timer1_.setSingleShot(true);

@@ -8,6 +8,7 @@
 #include "i18n/translation_table.h"
 #include "output/chart_model.h"
 #include "output/chart_views.h"
+#include "output/prepared_report.h"
 #include "app/file_dialogs.h"
 #include "storage/open_analysis.h"
 
@@ -35,6 +36,8 @@ struct MainWindowServices {
   LocaleProvider& locale;
   Feedback* feedback = nullptr;  // message boxes over the window when not given
   FileDialogs fileDialogs = SystemFileDialogs();
+  // Opens a written document with the application the desktop associates with its type.
+  std::function<void(const QString& path)> openDocument = OpenWithDesktop;
 };
 
 // The main window: the start menu, the guide panel and the seven-step analysis. Its event
@@ -83,6 +86,14 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void btnHomePageClick();
   void btnAboutUsClick();
 
+  // The report of step 7: a freshly loaded template filled from the wizard (the chart pictures
+  // are written first while an analysis is open), and its deliveries.
+  PreparedReport PrepareCurrentReport();
+  void ReportButtonClick();
+  void PrintButtonClick();
+  void ExportButtonClick();
+  void EditReportClick();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -109,6 +120,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void ShowStartMenu();
   void ShowGuidePanel();
   void ConnectCharts();
+  void ConnectReport();
   void ShowGraphPanel(int tab);
   void PrintChartClick(std::string_view chart);
   bool SaveBeforeOpening(const char* pumpKey, const char* fanKey);
@@ -126,6 +138,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   LocaleProvider& locale_;
   TranslationTable messages_;
   TranslationTable fileMessages_;
+  std::function<void(const QString&)> openDocument_;
   std::unique_ptr<Feedback> ownFeedback_;
   Feedback* feedback_;
   FileDialogs fileDialogs_;

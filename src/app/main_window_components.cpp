@@ -161,9 +161,6 @@ void MainWindow::ConnectCommands() {
     }
   }
   mailTo("supp", kSupportAddress);
-  if (auto* button = qobject_cast<QAbstractButton*>(form_->Find("EditReport"))) {
-    connect(button, &QAbstractButton::clicked, this, [this] { PropertiesClick(1); });
-  }
   onClick("BitBtn23", &MainWindow::BitBtn23Click);
   for (int page = kCustomerPage; page <= kReportPage; ++page) {
     const std::string suffix = std::to_string(page);

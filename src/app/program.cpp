@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_export.h"
+#include "app/batch_export.h"
 #include "app/batch_results.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
@@ -96,9 +98,8 @@ int RunProgram(int argc, char** argv) {
     case CommandLine::Mode::Results:
       return RunResultsCommand(argc, argv, commandLine.File);
     case CommandLine::Mode::Export:
-      std::fputs("kavro-tallowin: this batch mode is not available in this version yet.\n",
-                 stderr);
-      return EXIT_FAILURE;
+      return RunExportCommand(argc, argv, commandLine.ExportFormat, commandLine.ExportOutput,
+                              commandLine.File);
     case CommandLine::Mode::Desktop:
       break;
   }

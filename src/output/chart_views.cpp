@@ -235,21 +235,27 @@ QChartView* ChartViews::View(std::string_view chart) const {
   return found == placed_.end() ? nullptr : found->second.view.data();
 }
 
-bool ChartViews::RenderToFile(const ChartModel& model, std::string_view chart,
-                              const QString& path) const {
+bool ChartViews::RenderToFile(std::string_view chart, const QString& path,
+                              const QSize& size) const {
   QChartView* view = View(chart);
-  if (view == nullptr) return false;
-  if (!view->isVisible()) {
-    const Chart& design = model.Named(chart);
-    view->resize(design.Width, design.Height);
-  }
+  if (view == nullptr || size.isEmpty()) return false;
+  QChart* drawn = view->chart();
+  const QSizeF shown = drawn->size();
+  drawn->resize(size);
   // Legends and axes lay themselves out in posted events.
   QCoreApplication::sendPostedEvents();
-  QPixmap picture(view->size());
+  constexpr int kSharpness = 2;
+  QImage picture(size * kSharpness, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  QPainter painter(&picture);
-  view->render(&painter);
-  painter.end();
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    view->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(picture.size())),
+                          drawn->sceneBoundingRect());
+  }
+  drawn->resize(shown);
+  QCoreApplication::sendPostedEvents();
   return picture.save(path);
 }
 

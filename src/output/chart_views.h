@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <map>
 #include <string>
@@ -30,9 +31,10 @@ class ChartViews {
   // The view of a chart, or nullptr while its frame is not attached.
   QChartView* View(std::string_view chart) const;
 
-  // Writes the chart on white at its on-screen size (its design size while it is hidden) to
-  // a picture file whose format follows the file name; false when it cannot be written.
-  bool RenderToFile(const ChartModel& model, std::string_view chart, const QString& path) const;
+  // Writes the chart on white, laid out at `size` and drawn at twice that resolution, to a
+  // picture file whose format follows the file name; false when it cannot be written. The
+  // window's chart keeps its own size.
+  bool RenderToFile(std::string_view chart, const QString& path, const QSize& size) const;
 
  private:
   struct Placed {

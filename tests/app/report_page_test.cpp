@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFrame>
-#include <QLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "app/widget_form.h"
 #include "support/page_checks.h"
@@ -15,6 +14,7 @@ namespace {
 
 using test::Button;
 using test::Check;
+using test::Label;
 
 TEST(ReportPage, HoldsTheGraphChoicesMemosAndCommands) {
   ReportPage page;
@@ -29,10 +29,31 @@ TEST(ReportPage, HoldsTheGraphChoicesMemosAndCommands) {
                                    test::Of("PREPFORMEMO", "QPlainTextEdit"),
                                    test::Of("COSTMEMO", "QPlainTextEdit"),
                                    test::Of("ReportDelivery", "QFrame"),
+                                   Label("ReportTitleLabel", "View Energy Analysis Report"),
+                                   Label("ReportExplanationLabel",
+                                         "This option will show a preview of the final "
+                                         "Kavro® Tallowin Report."),
+                                   Label("PrintTitleLabel", "Print Energy Analysis Report"),
+                                   Label("PrintExplanationLabel",
+                                         "This option will directly print the final Kavro® "
+                                         "Tallowin Report to one of the installed printers."),
+                                   Label("ExportTitleLabel", "Export Energy Analysis Report"),
+                                   Label("ExportExplanationLabel",
+                                         "This option will export the final Kavro® Tallowin "
+                                         "Report to the selected file format."),
+                                   Label("EmailTitleLabel", "E-mail Energy Analysis Report"),
+                                   Label("EmailExplanationLabel",
+                                         "This option will e-mail the final Kavro® Tallowin "
+                                         "Report as an attachment (PDF)."),
+                                   Button("ReportButton", "GO!"),
+                                   Button("PrintButton", "GO!"),
+                                   Button("ExportButton", "GO!"),
+                                   Button("EmailButton", "GO!"),
+                                   test::Of("ExportSelection", "QComboBox"),
                                    Button("GraphButton", "&Graphs"),
                                    Button("HelpButton", "&Help", "Get help!"),
                                    Button("SaveAllButton", "&Save Analysis"),
-                                   Button("EditReport", "&Edit Report"),
+                                   Button("EditReportButton", "&Edit Report", "Edit report layout"),
                                    Button("GoBackButton5", "&Go Back"),
                                    Button("CloseStep5", "&Close"),
                                });
@@ -44,19 +65,21 @@ TEST(ReportPage, HoldsTheGraphChoicesMemosAndCommands) {
   test::ExpectUniqueNames(page);
 }
 
-// The delivery buttons are added later into the empty frame; the page must still fit.
-TEST(ReportPage, FitsThePageWithFilledMemosAndDeliveryButtons) {
+TEST(ReportPage, OffersTheExportFormatsWithPdfFirst) {
+  ReportPage page;
+  auto* formats = page.findChild<QComboBox*>(QStringLiteral("ExportSelection"));
+  ASSERT_NE(formats, nullptr);
+  QStringList items;
+  for (int i = 0; i < formats->count(); ++i) items << formats->itemText(i);
+  EXPECT_EQ(items, (QStringList{"PDF", "RTF", "XLS", "XLSX"}));
+  EXPECT_EQ(formats->currentIndex(), 0);
+}
+
+TEST(ReportPage, FitsThePageWithFilledMemosAndDeliveryRows) {
   ReportPage page;
   WidgetForm form(&page);
   form.SetText("PREPFORMEMO", "Jane Doe, Engineer\nAcme\nMain Street 1\nPhone: 555 1234");
   form.SetText("COSTMEMO", "Crane\n\nPermits\n\n\n\n\n\n\n");
-  QLayout* delivery = form.Find("ReportDelivery")->layout();
-  ASSERT_NE(delivery, nullptr);
-  for (const char* name : {"ReportPreviewGo", "ReportPrintGo", "ReportExportGo", "ReportMailGo"}) {
-    auto* go = new QPushButton("GO!");
-    go->setObjectName(name);
-    delivery->addWidget(go);
-  }
   test::ExpectLaidOutWithin(page, {1240, 650});
 }
 

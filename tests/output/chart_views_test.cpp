@@ -96,27 +96,41 @@ TEST(ChartViews, InactiveSeriesAreHidden) {
   EXPECT_TRUE(p.views.View("PowerChart1")->chart()->series()[1]->isVisible());
 }
 
-TEST(ChartViews, RenderToFileWritesTheChartAtItsOnScreenSize) {
+TEST(ChartViews, RenderToFileDrawsTheChartAtTheAskedSizeAndKeepsTheWindowsOwn) {
   Placeholders p;
   p.root.show();
   p.views.Render(p.model);
-  const QSize shown = p.views.View("PowerChart1")->size();
+  QChart* chart = p.views.View("PowerChart1")->chart();
+  const QSizeF shown = chart->size();
   QTemporaryDir dir;
-  const QString file = dir.filePath("001.BMP");
-  ASSERT_TRUE(p.views.RenderToFile(p.model, "PowerChart1", file));
+  const QString file = dir.filePath("003.BMP");
+  ASSERT_TRUE(p.views.RenderToFile("PowerChart1", file, QSize(400, 210)));
   const QImage picture(file);
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.size(), shown);
+  EXPECT_EQ(picture.size(), QSize(800, 420));
   EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::white));
-  EXPECT_FALSE(p.views.RenderToFile(p.model, "CurveChart", dir.filePath("002.BMP")));
+  EXPECT_EQ(chart->size(), shown);
+  EXPECT_FALSE(p.views.RenderToFile("CurveChart", dir.filePath("002.BMP"), QSize(400, 210)));
 }
 
-TEST(ChartViews, HiddenChartRendersAtItsDesignSize) {
+TEST(ChartViews, HiddenChartIsLaidOutOverTheWholePicture) {
   Placeholders p;
+  p.views.Render(p.model);
   QTemporaryDir dir;
-  const QString file = dir.filePath("006.BMP");
-  ASSERT_TRUE(p.views.RenderToFile(p.model, "DutyCycleChart", file));
-  EXPECT_EQ(QImage(file).size(), QSize(513, 233));
+  const QString file = dir.filePath("001.BMP");
+  ASSERT_TRUE(p.views.RenderToFile("DutyCycleChart", file, QSize(400, 210)));
+  const QImage picture(file);
+  // A chart never laid out sits small in the top-left corner; this one reaches the far side.
+  int rightmostInk = 0;
+  for (int y = 0; y < picture.height(); y += 2) {
+    for (int x = picture.width() - 1; x > rightmostInk; --x) {
+      if (picture.pixelColor(x, y).lightness() < 200) {
+        rightmostInk = x;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(rightmostInk, picture.width() * 8 / 10);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "app/batch_session.h"
+
+#include <QTabWidget>
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "app/wizard.h"
+#include "calc/analysis_window.h"
+#include "i18n/message_tables.h"
+#include "model/analysis_state.h"
+#include "storage/open_analysis.h"
+
+namespace kavro {
+
+namespace {
+
+// The offscreen platform and a runtime folder, set before the application starts.
+int& PrepareEnvironment(int& argc, const QTemporaryDir& tempDir) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    qputenv("XDG_RUNTIME_DIR", tempDir.path().toLocal8Bit());
+  }
+  // The window is never shown: what the platform says about showing it is no result.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+  });
+  return argc;
+}
+
+}  // namespace
+
+BatchSession::BatchSession(int& argc, char** argv)
+    : application_(PrepareEnvironment(argc, tempDir_), argv),
+      store_(tempDir_.filePath(QStringLiteral("VADEZO.conf")), QSettings::IniFormat),
+      settings_(store_),
+      messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
+      feedback_(messages_) {
+  AnalysisState& state = GlobalAnalysisState();
+  InitialiseAnalysisState(state,
+                          {QCoreApplication::applicationDirPath().toStdString(),
+                           tempDir_.path().toStdString()},
+                          locale_);
+  const QSettings userStore(QStringLiteral("NORLIND"), QStringLiteral("VADEZO"));
+  for (const QString& key : userStore.allKeys()) store_.setValue(key, userStore.value(key));
+  store_.setValue(QStringLiteral("SETUP/PRG/MC"), false);  // no first-run question
+  window_ = std::make_unique<MainWindow>(state, MainWindowServices{settings_, locale_, &feedback_});
+  window_->show();
+}
+
+BatchSession::~BatchSession() = default;
+
+int BatchSession::Fail(int code, const char* fallback) const {
+  if (feedback_.Messages().empty()) std::fprintf(stderr, "kavro-tallowin: %s\n", fallback);
+  for (const std::string& message : feedback_.Messages()) {
+    std::fprintf(stderr, "kavro-tallowin: %s\n", message.c_str());
+  }
+  return code;
+}
+
+int BatchSession::OpenAt(const std::string& file, int page) {
+  AnalysisWindow& analysis = window_->Analysis();
+  if (OpenAnalysisFile(analysis, file, window_->FileMessages(), *window_) != OpenResult::Opened) {
+    return Fail(kBatchCannotLoad, "the analysis file cannot be loaded");
+  }
+  window_->ShowPage(page);
+  CalcPanelChange(analysis, page);
+  if (analysis.state.CalculationFailed) {
+    return Fail(kBatchCalculationFailed, "the calculation failed");
+  }
+  auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
+  if (pages == nullptr || pages->currentIndex() != page) {
+    return Fail(kBatchInvalidData, "the system data are incomplete or invalid");
+  }
+  return 0;
+}
+
+}  // namespace kavro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "app/batch_feedback.h"
+#include "i18n/translation_table.h"
+#include "model/system_locale.h"
+#include "storage/program_settings.h"
+
+namespace kavro {
+
+class MainWindow;
+
+// Exit codes of the batch commands.
+inline constexpr int kBatchCannotLoad = 2;
+inline constexpr int kBatchInvalidData = 3;
+inline constexpr int kBatchCalculationFailed = 4;
+inline constexpr int kBatchExportFailed = 5;
+
+// What the batch commands share: the program on the offscreen platform with a copy of the
+// user's options (read, never changed), its main window never shown to anyone, and the
+// analysis opened as the Open command does and moved to a step through the page-change checks.
+class BatchSession {
+ public:
+  BatchSession(int& argc, char** argv);
+  ~BatchSession();
+
+  // 0 when the analysis is open at `page`; otherwise the exit code, its reasons on stderr.
+  int OpenAt(const std::string& file, int page);
+  // Reports the collected messages (or `fallback` when there are none) and returns `code`.
+  int Fail(int code, const char* fallback) const;
+
+  MainWindow& Window() { return *window_; }
+
+ private:
+  QTemporaryDir tempDir_;
+  QApplication application_;
+  SystemLocale locale_;
+  QSettings store_;
+  ProgramSettings settings_;
+  TranslationTable messages_;
+  BatchFeedback feedback_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace kavro

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace kavro {
+
+class ChartViews;
+
+// Writes the report's chart pictures "001.BMP" … "006.BMP" into `tempDir`, each chart on white at
+// the report's picture size. The first failure ends the sequence: later files keep an earlier
+// run's.
+void SaveReportGraphs(const ChartViews& views, const std::string& tempDir);
+
+}  // namespace kavro
