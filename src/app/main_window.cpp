@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "output/mail_client.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
       messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
       fileMessages_(LoadTranslationTable(QStringLiteral("TTranslation_Form"))),
       openDocument_(std::move(services.openDocument)),
+      mailClient_(services.mailClient),
       feedback_(services.feedback),
       fileDialogs_(std::move(services.fileDialogs)) {
   ui_->setupUi(this);

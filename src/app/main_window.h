@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "calc/recalculate.h"
@@ -28,6 +29,8 @@ class LocaleProvider;
 class ProgramSettings;
 class WidgetForm;
 class FieldEventFilter;
+class MailClient;
+class EmailReportDialog;
 
 // What the main window is given: the stored options, the user's locale and how it talks to
 // the user (message boxes in the program, a script in tests).
@@ -38,6 +41,7 @@ struct MainWindowServices {
   FileDialogs fileDialogs = SystemFileDialogs();
   // Opens a written document with the application the desktop associates with its type.
   std::function<void(const QString& path)> openDocument = OpenWithDesktop;
+  MailClient* mailClient = nullptr;  // the system's mail client when not given
 };
 
 // The main window: the start menu, the guide panel and the seven-step analysis. Its event
@@ -92,6 +96,9 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void ReportButtonClick();
   void PrintButtonClick();
   void ExportButtonClick();
+  void EmailButtonClick();
+  // Writes the report as "Report.pdf" into the temp folder for the mail; false when it cannot.
+  bool ExportReportPdfForMail(QString* attachmentPath);
   void EditReportClick();
 
  protected:
@@ -139,6 +146,9 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   TranslationTable messages_;
   TranslationTable fileMessages_;
   std::function<void(const QString&)> openDocument_;
+  std::unique_ptr<MailClient> ownMailClient_;
+  MailClient* mailClient_;
+  EmailReportDialog* emailDialog_ = nullptr;
   std::unique_ptr<Feedback> ownFeedback_;
   Feedback* feedback_;
   FileDialogs fileDialogs_;

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -9,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include "app/forms/email_report_dialog.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
 #include "input/form_texts.h"
@@ -17,6 +19,8 @@
 #include "output/report_export.h"
 #include "output/report_generator.h"
 #include "output/report_graphs.h"
+#include "output/system_mail_client.h"
+#include "output/mail_client.h"
 #include "output/report_painter.h"
 #include "output/report_template_file.h"
 
@@ -43,6 +47,7 @@ void MainWindow::ConnectReport() {
       {"ReportButton", &MainWindow::ReportButtonClick},
       {"PrintButton", &MainWindow::PrintButtonClick},
       {"ExportButton", &MainWindow::ExportButtonClick},
+      {"EmailButton", &MainWindow::EmailButtonClick},
       {"EditReportButton", &MainWindow::EditReportClick}};
   for (const auto& [name, handler] : buttons) {
     if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
@@ -112,6 +117,29 @@ void MainWindow::ExportButtonClick() {
     return;
   }
   openDocument_(path);
+}
+
+void MainWindow::EmailButtonClick() {
+  const ApplicationTitleKeeper title;
+  if (mailClient_ == nullptr) {
+    ownMailClient_ = CreateSystemMailClient();
+    mailClient_ = ownMailClient_.get();
+  }
+  if (emailDialog_ == nullptr) {
+    emailDialog_ = new EmailReportDialog(*mailClient_, *feedback_, fileMessages_, this);
+    emailDialog_->SetExportReport(
+        [this](QString* attachmentPath) { return ExportReportPdfForMail(attachmentPath); });
+  }
+  emailDialog_->Prepare(QString::fromStdString(form_->Text("EmailFor")),
+                        QString::fromStdString(messages_.LookUpText("IDS_88")));
+  emailDialog_->exec();
+}
+
+bool MainWindow::ExportReportPdfForMail(QString* attachmentPath) {
+  const QString path = QDir(QString::fromStdString(state_.TempDir)).filePath(
+      QStringLiteral("Report.pdf"));
+  if (attachmentPath != nullptr) *attachmentPath = path;
+  return ExportReport(PrepareCurrentReport(), ExportFormat::Pdf, path);
 }
 
 void MainWindow::EditReportClick() { PropertiesClick(1); }
