@@ -38,7 +38,8 @@ QString WithAnalysisExtension(const QString& path) {
 
 // The save prompt before another analysis is opened; false when the user cancels.
 bool MainWindow::SaveBeforeOpening(const char* pumpKey, const char* fanKey) {
-  if (!state_.AnalysisModified) return true;
+  // Without an open analysis there is nothing to save, whatever start-up marked as changed.
+  if (!state_.AnalysisActive() || !state_.AnalysisModified) return true;
   const char* key = state_.PumpAnalysisActive ? pumpKey : fanKey;
   const Answer answer = feedback_->Ask(key, MessageKind::Confirmation, Buttons::YesNoCancel);
   if (answer == Answer::Cancel) return false;

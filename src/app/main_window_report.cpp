@@ -70,6 +70,7 @@ void MainWindow::ReportButtonClick() {
   const PreparedReport report = PrepareCurrentReport();
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, this);
+  preview.resize(size() * 9 / 10);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [&report](QPrinter* target) { PrintReport(report, *target); });
   if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
