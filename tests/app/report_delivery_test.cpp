@@ -171,3 +171,17 @@ TEST_F(ReportDeliveryTest, EmailAttachesTheReportPdfToTheCustomersAddress) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+TEST_F(MainWindowTest, FileNamedAtStartOpensWithoutASaveQuestion) {
+  state->CommandLineFile = KAVRO_EXAMPLES_DIR "/office-supply-fan-us.SVX";
+  Open();
+  EXPECT_TRUE(feedback.messages.empty());
+  EXPECT_TRUE(state->FanAnalysisActive);
+  EXPECT_EQ(form().Text("Companyfor"), "Harbor View Offices");
+}
+
+}  // namespace
+}  // namespace kavro
