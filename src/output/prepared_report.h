@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -45,6 +46,9 @@ struct PreparedPage {
 struct PreparedReport {
   QString Title = QStringLiteral("Report, Kavro Tallowin V1.5");
   QSizeF PageSizeMm{215.9, 279.4};
+  // The user's number format, so spreadsheet exports can tell numbers from other texts.
+  QChar DecimalSeparator = '.';
+  QChar GroupSeparator = ',';
   std::vector<PreparedPage> Pages;
 };
 
