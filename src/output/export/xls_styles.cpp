@@ -27,7 +27,7 @@ QByteArray Font(const FontKey& font) {
   const auto& [twips, bold, underline] = font;
   QByteArray data;
   PutU16(data, twips);
-  PutU16(data, 0);       // not italic, not struck out
+  PutU16(data, bold ? 0x0001 : 0);  // the old bold flag, which readers still look at
   PutU16(data, 0x7FFF);  // automatic colour
   PutU16(data, bold ? 700 : 400);
   PutU16(data, 0);  // neither superscript nor subscript

@@ -1,0 +1,165 @@
+// The Excel exports read back with independent readers: xlrd for Excel 97-2003, openpyxl for
+// the Office Open XML workbook.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include "output/export/report_export.h"
+#include "output/export/report_grid.h"
+#include "support/prepared_report_fixture.h"
+#include "support/system_python.h"
+
+namespace kavro {
+namespace {
+
+using test::RunSystemPython;
+using test::SampleReport;
+using test::SystemPythonHas;
+
+// Prints {"sheets": [{"name", "cells": [{row, col, number, value, bold, format, wrap}]}]}.
+constexpr char kXlrdCells[] = R"(
+import json, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+sheets = []
+for sheet in book.sheets():
+    cells = []
+    for r in range(sheet.nrows):
+        for c in range(sheet.ncols):
+            cell = sheet.cell(r, c)
+            if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+                continue
+            xf = book.xf_list[cell.xf_index]
+            cells.append({"row": r, "col": c, "number": cell.ctype == xlrd.XL_CELL_NUMBER,
+                          "value": cell.value, "bold": book.font_list[xf.font_index].bold == 1,
+                          "format": book.format_map[xf.format_key].format_str,
+                          "wrap": xf.alignment.text_wrapped == 1})
+    sheets.append({"name": sheet.name, "cells": cells})
+print(json.dumps({"sheets": sheets}))
+)";
+
+constexpr char kOpenpyxlCells[] = R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+sheets = []
+for sheet in book.worksheets:
+    cells = []
+    for row in sheet.iter_rows():
+        for cell in row:
+            if cell.value is None:
+                continue
+            cells.append({"row": cell.row - 1, "col": cell.column - 1,
+                          "number": isinstance(cell.value, (int, float)), "value": cell.value,
+                          "bold": bool(cell.font.b), "format": cell.number_format,
+                          "wrap": bool(cell.alignment.wrap_text)})
+    sheets.append({"name": sheet.title, "cells": cells})
+print(json.dumps({"sheets": sheets}))
+)";
+
+using Writer = bool (*)(const PreparedReport&, const QString&, QString*);
+
+struct SpreadsheetCase {
+  const char* Name;
+  Writer Write;
+  const char* FileName;
+  const char* Reader;
+  const char* Script;
+};
+
+class SpreadsheetExport : public testing::TestWithParam<SpreadsheetCase> {
+ protected:
+  // The cells of every sheet as the reader sees them.
+  QJsonArray ReadBack() {
+    const SpreadsheetCase& c = GetParam();
+    const QString path = folder_.filePath(c.FileName);
+    QString error;
+    EXPECT_TRUE(c.Write(SampleReport(), path, &error)) << error.toStdString();
+    QString failure;
+    const QJsonObject book = RunSystemPython(c.Script, {path}, failure);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    return book["sheets"].toArray();
+  }
+
+  static QJsonObject Cell(const QJsonArray& sheets, int sheet, const QString& text) {
+    for (const QJsonValue cell : sheets[sheet]["cells"].toArray()) {
+      if (cell["value"].toString() == text) return cell.toObject();
+    }
+    ADD_FAILURE() << "no cell holds " << text.toStdString();
+    return {};
+  }
+
+  static QJsonObject NumberCell(const QJsonArray& sheets, int sheet, double value) {
+    for (const QJsonValue cell : sheets[sheet]["cells"].toArray()) {
+      if (cell["number"].toBool() && cell["value"].toDouble() == value) return cell.toObject();
+    }
+    ADD_FAILURE() << "no number cell holds " << value;
+    return {};
+  }
+
+  void SetUp() override {
+    if (!SystemPythonHas(GetParam().Reader)) {
+      GTEST_SKIP() << "the Python module " << GetParam().Reader << " is not installed";
+    }
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_P(SpreadsheetExport, OneSheetPerPageNamedByItsNumber) {
+  const QJsonArray sheets = ReadBack();
+  ASSERT_EQ(sheets.size(), 2);
+  EXPECT_EQ(sheets[0]["name"].toString(), "Page 1");
+  EXPECT_EQ(sheets[1]["name"].toString(), "Page 2");
+  EXPECT_EQ(sheets[0]["cells"].toArray().size(), 9);
+  EXPECT_EQ(Cell(sheets, 1, "Kavro® Tallowin")["bold"].toBool(), true);
+}
+
+TEST_P(SpreadsheetExport, CaptionsAndValuesKeepTheirRowsAndTheOrderOfColumns) {
+  const QJsonArray sheets = ReadBack();
+  ASSERT_EQ(sheets.size(), 2);
+  const QJsonObject caption = Cell(sheets, 0, "Motor Power:");
+  const QJsonObject value = Cell(sheets, 0, "7.50 HP");
+  EXPECT_EQ(caption["row"], value["row"]);
+  EXPECT_LT(caption["col"].toInt(), value["col"].toInt());
+  const QJsonObject hours = Cell(sheets, 0, "Operating Hours:");
+  const QJsonObject count = NumberCell(sheets, 0, 12345);
+  EXPECT_EQ(hours["row"], count["row"]);
+  EXPECT_EQ(count["col"], value["col"]);
+  EXPECT_GT(hours["row"].toInt(), caption["row"].toInt());
+  EXPECT_LT(Cell(sheets, 0, "System Data")["row"].toInt(), caption["row"].toInt());
+  const QJsonObject savings = Cell(sheets, 0, "Jährliche Kosteneinspar.:");
+  EXPECT_EQ(Cell(sheets, 0, "€ 1,234")["row"], savings["row"]);
+  EXPECT_GT(savings["col"].toInt(), value["col"].toInt());
+}
+
+TEST_P(SpreadsheetExport, NumbersAreNumbersShownAsInTheReport) {
+  const QJsonArray sheets = ReadBack();
+  ASSERT_EQ(sheets.size(), 2);
+  const QJsonObject count = NumberCell(sheets, 0, 12345);
+  EXPECT_EQ(count["format"].toString(), "#,##0");
+  EXPECT_EQ(NumberCell(sheets, 1, 2)["format"].toString(), "0");
+  // Texts with units or currency stay texts.
+  EXPECT_FALSE(Cell(sheets, 0, "7.50 HP")["number"].toBool());
+  EXPECT_FALSE(Cell(sheets, 0, "€ 1,234")["number"].toBool());
+}
+
+TEST_P(SpreadsheetExport, TextsKeepTheirCharactersLinesAndBoldness) {
+  const QJsonArray sheets = ReadBack();
+  ASSERT_EQ(sheets.size(), 2);
+  EXPECT_TRUE(Cell(sheets, 0, "Jährliche Kosteneinspar.:")["bold"].toBool());
+  EXPECT_TRUE(Cell(sheets, 0, "System Data")["bold"].toBool());
+  EXPECT_FALSE(Cell(sheets, 0, "Motor Power:")["bold"].toBool());
+  const QJsonObject address = Cell(sheets, 0, "Brevik Facilities\n12 Harbour Road\nSpringfield");
+  EXPECT_TRUE(address["wrap"].toBool());
+  EXPECT_FALSE(Cell(sheets, 0, "Motor Power:")["wrap"].toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, SpreadsheetExport,
+    testing::Values(SpreadsheetCase{"Xls", WriteReportXls, "report.xls", "xlrd", kXlrdCells},
+                    SpreadsheetCase{"Xlsx", WriteReportXlsx, "report.xlsx", "openpyxl",
+                                    kOpenpyxlCells}),
+    [](const testing::TestParamInfo<SpreadsheetCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace kavro
