@@ -12,7 +12,8 @@ bool ExportFailed(QString* error, const QString& reason) {
 bool SaveExportFile(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return ExportFailed(error, QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
+    return ExportFailed(error,
+                        QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
   }
   if (file.write(bytes) != bytes.size() || !file.commit()) {
     const QString reason = file.errorString();

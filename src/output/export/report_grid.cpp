@@ -22,7 +22,9 @@ constexpr std::size_t kMostRows = 65536;
 // Objects far off the sheet (a broken template) are pulled in, so the grid stays small.
 constexpr double kFarthestMm = 5000;
 
-double OnSheet(double mm) { return std::isfinite(mm) ? std::clamp(mm, 0.0, kFarthestMm) : 0.0; }
+double OnSheet(double mm) {
+  return std::isfinite(mm) ? std::clamp(mm, 0.0, kFarthestMm) : 0.0;
+}
 
 // The starts of groups of nearby values, the first group at 0. Should there be more groups
 // than a sheet holds, nearby grows until they fit.
@@ -64,8 +66,8 @@ ReportGridPoint PointAt(const ReportGrid& grid, QPointF at) {
   const double y = OnSheet(at.y());
   point.Column = IndexAt(grid.ColumnEdges, x);
   point.Row = IndexAt(grid.RowEdges, y);
-  point.DxMm = std::clamp(x - grid.ColumnEdges[point.Column], 0.0,
-                          grid.ColumnWidthMm(point.Column));
+  point.DxMm =
+      std::clamp(x - grid.ColumnEdges[point.Column], 0.0, grid.ColumnWidthMm(point.Column));
   point.DyMm = std::clamp(y - grid.RowEdges[point.Row], 0.0, grid.RowHeightMm(point.Row));
   return point;
 }

@@ -16,7 +16,7 @@ struct ReportGridCell {
   int Column = 0;
   int LastRow = 0;  // inclusive
   int LastColumn = 0;
-  QString Text;  // texts sharing an anchor cell are joined line by line
+  QString Text;                            // texts sharing an anchor cell are joined line by line
   const PreparedObject* Object = nullptr;  // the first of them, for the style
 };
 

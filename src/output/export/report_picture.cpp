@@ -8,7 +8,7 @@ namespace kavro {
 
 namespace {
 
-constexpr double kFinestDpi = 200;   // sharp on paper, small in the file
+constexpr double kFinestDpi = 200;  // sharp on paper, small in the file
 constexpr int kJpegQuality = 90;
 constexpr int kDotsPerMeter96 = 3780;  // 96 dpi, so readers size the picture as the box says
 
@@ -18,8 +18,7 @@ QRectF PictureBox(const PreparedObject& picture) {
   const QRectF rect = picture.Rect.normalized();
   if (picture.Picture.isNull() || rect.isEmpty()) return {};
   if (picture.Stretch) return rect;
-  const QSizeF fitted =
-      QSizeF(picture.Picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+  const QSizeF fitted = QSizeF(picture.Picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
   QRectF box(QPointF(), fitted);
   box.moveCenter(rect.center());
   return box;
@@ -31,12 +30,13 @@ EncodedPicture EncodePicture(const PreparedObject& picture, PictureFormat format
   const QRectF box = PictureBox(picture);
   if (box.isEmpty()) return encoded;
 
-  const QSize finest(std::max(1, static_cast<int>(box.width() / 25.4 * kFinestDpi)),
-                     std::max(1, static_cast<int>(box.height() / 25.4 * kFinestDpi)));
+  // Limited by the image's own size first, so the pixel counts stay within int.
   QSize size = picture.Picture.size();
-  if (size.width() > finest.width() || size.height() > finest.height()) {
-    size = size.scaled(finest, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-  }
+  const QSize finest(
+      std::max(1, static_cast<int>(std::min(box.width() / 25.4 * kFinestDpi, 1.0 * size.width()))),
+      std::max(1,
+               static_cast<int>(std::min(box.height() / 25.4 * kFinestDpi, 1.0 * size.height()))));
+  if (finest != size) size = size.scaled(finest, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   {

@@ -13,14 +13,18 @@ namespace kavro {
 namespace {
 
 constexpr double kMarginMm = 10;
-constexpr int kSilver = 0xC0C0C0;           // shape colours are 0xBBGGRR
+constexpr int kSilver = 0xC0C0C0;  // shape colours are 0xBBGGRR
 constexpr int kWhite = 0xFFFFFF;
-constexpr int kOnePixelEmu = 9525;          // 1/96 inch
+constexpr int kOnePixelEmu = 9525;  // 1/96 inch
 constexpr int kHexPerLine = 128;
 
-QByteArray Number(double value) { return QByteArray::number(static_cast<qint64>(std::lround(value))); }
+QByteArray Number(double value) {
+  return QByteArray::number(static_cast<qint64>(std::lround(value)));
+}
 
-QByteArray Twips(double mm) { return Number(MmToTwips(mm)); }
+QByteArray Twips(double mm) {
+  return Number(MmToTwips(mm));
+}
 
 // Text for RTF: markup characters escaped, line breaks as \line, anything past ASCII as a
 // Unicode escape with its Windows-1252 byte (or "?") for readers without Unicode.
@@ -57,9 +61,15 @@ QByteArray Frame(const QRectF& rect, bool exactHeight) {
 QByteArray TextFrame(const PreparedObject& object) {
   QByteArray out = Frame(object.Rect.normalized(), false);
   switch (object.Align) {
-    case ReportAlign::Left: out += "\\ql"; break;
-    case ReportAlign::Right: out += "\\qr"; break;
-    case ReportAlign::Center: out += "\\qc"; break;
+    case ReportAlign::Left:
+      out += "\\ql";
+      break;
+    case ReportAlign::Right:
+      out += "\\qr";
+      break;
+    case ReportAlign::Center:
+      out += "\\qc";
+      break;
   }
   if (object.Frame) out += "\\box\\brdrs\\brdrw15\\brdrcf2";
   out += "\\f0\\fs" + Number(ReportFontPoints(object.FontPx) * 2);
@@ -68,13 +78,10 @@ QByteArray TextFrame(const PreparedObject& object) {
   return out + ' ' + RtfText(object.Text) + "\\par\n";
 }
 
-QByteArray PictureFrame(const PreparedObject& object, QString* error) {
+// The picture as a JPEG in a frame of exactly its drawn box; empty when it cannot be encoded.
+QByteArray PictureFrame(const PreparedObject& object) {
   const EncodedPicture picture = EncodePicture(object, PictureFormat::Jpeg);
-  if (picture.Bytes.isEmpty()) {
-    if (error != nullptr) *error = QStringLiteral("Cannot encode the picture %1").arg(
-                              QString::fromStdString(object.Name));
-    return {};
-  }
+  if (picture.Bytes.isEmpty()) return {};
   const QRectF box = PictureBox(object);
   QByteArray out = Frame(box, true) + "\\ql\\fs2{\\pict\\jpegblip\\picw" +
                    Number(picture.Pixels.width()) + "\\pich" + Number(picture.Pixels.height()) +
@@ -117,17 +124,22 @@ bool Drawn(const PreparedObject& object) {
   return object.Kind == ReportObjectKind::Rectangle && (object.Filled || object.Frame);
 }
 
+QByteArray DocumentStart(const PreparedReport& report) {
+  const QByteArray margin = Twips(kMarginMm);
+  return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+         "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+         "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green192\\blue192;}\n"
+         "{\\info{\\title " +
+         RtfText(report.Title) + "}}\n\\paperw" + Twips(report.PageSizeMm.width()) + "\\paperh" +
+         Twips(report.PageSizeMm.height()) + "\\margl" + margin + "\\margr" + margin + "\\margt" +
+         margin + "\\margb" + margin + "\\viewkind1\n";
+}
+
 }  // namespace
 
 bool WriteReportRtf(const PreparedReport& report, const QString& path, QString* error) {
   if (report.Pages.empty()) return ExportFailed(error, QStringLiteral("The report has no pages"));
-  const QSizeF page = report.PageSizeMm;
-  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
-                   "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green192\\blue192;}\n"
-                   "{\\info{\\title " + RtfText(report.Title) + "}}\n"
-                   "\\paperw" + Twips(page.width()) + "\\paperh" + Twips(page.height()) +
-                   "\\margl" + Twips(kMarginMm) + "\\margr" + Twips(kMarginMm) + "\\margt" +
-                   Twips(kMarginMm) + "\\margb" + Twips(kMarginMm) + "\\viewkind1\n";
+  QByteArray rtf = DocumentStart(report);
   int order = 0;
   for (std::size_t p = 0; p < report.Pages.size(); ++p) {
     // The page's shapes ride on one small paragraph; the page break comes first, so they and
@@ -144,8 +156,11 @@ bool WriteReportRtf(const PreparedReport& report, const QString& path, QString* 
       if (object.Kind == ReportObjectKind::Text && !object.Text.isEmpty()) {
         rtf += TextFrame(object);
       } else if (object.Kind == ReportObjectKind::Picture && !PictureBox(object).isEmpty()) {
-        const QByteArray frame = PictureFrame(object, error);
-        if (frame.isEmpty()) return false;
+        const QByteArray frame = PictureFrame(object);
+        if (frame.isEmpty()) {
+          return ExportFailed(error, QStringLiteral("Cannot encode the picture %1")
+                                         .arg(QString::fromStdString(object.Name)));
+        }
         rtf += frame;
       }
     }

@@ -30,9 +30,9 @@ constexpr std::uint16_t kBlipPngInstance = 0x6E0;
 constexpr std::uint8_t kBlipTypePng = 6;
 constexpr std::uint16_t kPictureFrame = 75;
 constexpr std::uint32_t kShapesPerDrawing = 1024;
-constexpr std::uint32_t kGroupPatriarch = 0x0005;   // a group, the drawing's top shape
-constexpr std::uint32_t kAnchoredShape = 0x0A00;    // has an anchor and a shape type
-constexpr std::uint16_t kMoveWithCells = 0x0002;    // moves with its cells, keeps its size
+constexpr std::uint32_t kGroupPatriarch = 0x0005;  // a group, the drawing's top shape
+constexpr std::uint32_t kAnchoredShape = 0x0A00;   // has an anchor and a shape type
+constexpr std::uint16_t kMoveWithCells = 0x0002;   // moves with its cells, keeps its size
 
 QByteArray Atom(std::uint16_t version, std::uint16_t instance, std::uint16_t type,
                 const QByteArray& data) {
@@ -78,9 +78,9 @@ QByteArray PictureShape(const XlsPicture& picture, std::uint32_t id, int blip) {
   PutU32(options, static_cast<std::uint32_t>(blip));
   QByteArray anchor;
   PutU16(anchor, kMoveWithCells);
-  for (const std::uint16_t value : {picture.LeftColumn, picture.LeftDx, picture.TopRow,
-                                    picture.TopDy, picture.RightColumn, picture.RightDx,
-                                    picture.BottomRow, picture.BottomDy}) {
+  for (const std::uint16_t value :
+       {picture.LeftColumn, picture.LeftDx, picture.TopRow, picture.TopDy, picture.RightColumn,
+        picture.RightDx, picture.BottomRow, picture.BottomDy}) {
     PutU16(anchor, value);
   }
   return Container(0, kSpContainer,
@@ -109,7 +109,8 @@ QByteArray PictureObject(int id) {
 
 std::uint16_t Fraction(double part, double whole, int scale) {
   if (whole <= 0) return 0;
-  return static_cast<std::uint16_t>(std::clamp(static_cast<int>(part / whole * scale), 0, scale - 1));
+  return static_cast<std::uint16_t>(
+      std::clamp(static_cast<int>(part / whole * scale), 0, scale - 1));
 }
 
 }  // namespace
@@ -154,8 +155,9 @@ QByteArray XlsDrawingGroup(const std::vector<std::vector<XlsPicture>>& sheets) {
   PutU32(group, drawings + 1);
   PutU32(group, shapes);
   PutU32(group, drawings);
-  const QByteArray content = Atom(0, 0, kFdgg, group + clusters) +
-                             Container(static_cast<std::uint16_t>(pictures), kBStoreContainer, store);
+  const QByteArray content =
+      Atom(0, 0, kFdgg, group + clusters) +
+      Container(static_cast<std::uint16_t>(pictures), kBStoreContainer, store);
   return BiffRecord(biff::kDrawingGroup, Container(0, kDggContainer, content));
 }
 
@@ -170,8 +172,8 @@ QByteArray XlsSheetDrawing(const std::vector<XlsPicture>& pictures, int drawing,
     shapeBytes += shapes.back().size();
   }
   const QByteArray groupShape =
-      Container(0, kSpContainer, Atom(1, 0, kFspgr, QByteArray(16, '\0')) +
-                                     Shape(0, firstId, kGroupPatriarch));
+      Container(0, kSpContainer,
+                Atom(1, 0, kFspgr, QByteArray(16, '\0')) + Shape(0, firstId, kGroupPatriarch));
   QByteArray drawingData;
   PutU32(drawingData, count + 1);
   PutU32(drawingData, firstId + count);
@@ -185,9 +187,8 @@ QByteArray XlsSheetDrawing(const std::vector<XlsPicture>& pictures, int drawing,
   QByteArray drawingHeader;
   PutU16(drawingHeader, 0x000F);
   PutU16(drawingHeader, kDgContainer);
-  PutU32(drawingHeader,
-         static_cast<std::uint32_t>(drawingAtom.size() + groupHeader.size() + groupShape.size() +
-                                    shapeBytes));
+  PutU32(drawingHeader, static_cast<std::uint32_t>(drawingAtom.size() + groupHeader.size() +
+                                                   groupShape.size() + shapeBytes));
   QByteArray out = BiffRecord(biff::kDrawing,
                               drawingHeader + drawingAtom + groupHeader + groupShape + shapes[0]) +
                    PictureObject(1);

@@ -28,7 +28,7 @@ QByteArray Font(const FontKey& font) {
   QByteArray data;
   PutU16(data, twips);
   PutU16(data, bold ? 0x0001 : 0);  // the old bold flag, which readers still look at
-  PutU16(data, 0x7FFF);  // automatic colour
+  PutU16(data, 0x7FFF);             // automatic colour
   PutU16(data, bold ? 700 : 400);
   PutU16(data, 0);  // neither superscript nor subscript
   PutU8(data, underline ? 1 : 0);
@@ -64,7 +64,9 @@ std::uint8_t Alignment(const SheetCellStyle& style) {
 }
 
 // Font numbers skip 4, which Excel 97-2003 never uses.
-std::uint16_t FontNumber(int index) { return static_cast<std::uint16_t>(index < 4 ? index : index + 1); }
+std::uint16_t FontNumber(int index) {
+  return static_cast<std::uint16_t>(index < 4 ? index : index + 1);
+}
 
 }  // namespace
 

@@ -104,7 +104,7 @@ QByteArray Row(const ReportGrid& grid, int row, const std::vector<XlsCell>& cell
   PutU16(data, first);
   PutU16(data, end);
   const long twips = std::lround(MmToTwips(grid.RowHeightMm(row)));
-  PutU16(data, static_cast<std::uint16_t>(std::clamp(twips, 1L, long{kTallestRowTwips})));
+  PutU16(data, static_cast<std::uint16_t>(std::clamp(twips, 2L, long{kTallestRowTwips})));
   PutU32(data, 0);
   PutU32(data, 0x000F0140);  // a height of its own; the reserved bit Excel sets
   return BiffRecord(biff::kRow, data);
@@ -161,8 +161,8 @@ QByteArray MergedCells(const ReportGrid& grid) {
     QByteArray data;
     PutU16(data, static_cast<std::uint16_t>(end - at));
     for (std::size_t m = at; m < end; ++m) {
-      for (const int value : {merged[m]->Row, merged[m]->LastRow, merged[m]->Column,
-                              merged[m]->LastColumn}) {
+      for (const int value :
+           {merged[m]->Row, merged[m]->LastRow, merged[m]->Column, merged[m]->LastColumn}) {
         PutU16(data, static_cast<std::uint16_t>(value));
       }
     }
@@ -245,9 +245,9 @@ bool WriteReportXls(const PreparedReport& report, const QString& path, QString* 
       strings.Records(static_cast<std::uint32_t>(head.size() + namesSize + drawingGroup.size()));
   const QByteArray eof = BiffRecord(biff::kEof, {});
   QByteArray workbook = head;
-  workbook += BoundSheets(streams, static_cast<std::uint32_t>(head.size() + namesSize +
-                                                               drawingGroup.size() +
-                                                               stringRecords.size() + eof.size()));
+  workbook += BoundSheets(streams,
+                          static_cast<std::uint32_t>(head.size() + namesSize + drawingGroup.size() +
+                                                     stringRecords.size() + eof.size()));
   workbook += drawingGroup + stringRecords + eof;
   for (const QByteArray& stream : streams) workbook += stream;
   return SaveExportFile(path, CompoundFile(QStringLiteral("Workbook"), workbook), error);

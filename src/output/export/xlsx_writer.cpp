@@ -30,9 +30,15 @@ lxw_format* NewFormat(lxw_workbook* workbook, const SheetCellStyle& style) {
   if (style.Bold) format_set_bold(format);
   if (style.Underline) format_set_underline(format, LXW_UNDERLINE_SINGLE);
   switch (style.Align) {
-    case ReportAlign::Left: format_set_align(format, LXW_ALIGN_LEFT); break;
-    case ReportAlign::Right: format_set_align(format, LXW_ALIGN_RIGHT); break;
-    case ReportAlign::Center: format_set_align(format, LXW_ALIGN_CENTER); break;
+    case ReportAlign::Left:
+      format_set_align(format, LXW_ALIGN_LEFT);
+      break;
+    case ReportAlign::Right:
+      format_set_align(format, LXW_ALIGN_RIGHT);
+      break;
+    case ReportAlign::Center:
+      format_set_align(format, LXW_ALIGN_CENTER);
+      break;
   }
   format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
   if (style.Wrap) format_set_text_wrap(format);
@@ -59,8 +65,8 @@ class XlsxBook {
     worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
     const ReportGrid grid = BuildReportGrid(page, report.PageSizeMm);
     for (int column = 0; column < grid.ColumnCount(); ++column) {
-      Check(worksheet_set_column(sheet, column, column, ColumnCharacters(grid.ColumnWidthMm(column)),
-                                 nullptr));
+      Check(worksheet_set_column(sheet, column, column,
+                                 ColumnCharacters(grid.ColumnWidthMm(column)), nullptr));
     }
     for (int row = 0; row < grid.RowCount(); ++row) {
       Check(worksheet_set_row(sheet, row, MmToPoints(grid.RowHeightMm(row)), nullptr));
@@ -102,10 +108,10 @@ class XlsxBook {
     options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
     pictures_.push_back(std::move(encoded.Bytes));  // kept until the workbook is closed
     const QByteArray& bytes = pictures_.back();
-    Check(worksheet_insert_image_buffer_opt(
-        sheet, picture.TopLeft.Row, picture.TopLeft.Column,
-        reinterpret_cast<const unsigned char*>(bytes.constData()),
-        static_cast<size_t>(bytes.size()), &options));
+    Check(
+        worksheet_insert_image_buffer_opt(sheet, picture.TopLeft.Row, picture.TopLeft.Column,
+                                          reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                          static_cast<size_t>(bytes.size()), &options));
   }
 
   lxw_workbook* workbook_;

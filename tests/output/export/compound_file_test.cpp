@@ -36,7 +36,8 @@ class CompoundFileTest : public testing::TestWithParam<StreamCase> {};
 TEST_P(CompoundFileTest, AnIndependentReaderFindsTheStreamWhole) {
   if (!SystemPythonHas("xlrd")) GTEST_SKIP() << "xlrd is not installed";
   QByteArray stream(GetParam().Size, '\0');
-  for (qsizetype i = 0; i < stream.size(); ++i) stream[i] = static_cast<char>((i * 7 + i / 512) % 251);
+  for (qsizetype i = 0; i < stream.size(); ++i)
+    stream[i] = static_cast<char>((i * 7 + i / 512) % 251);
   QTemporaryDir folder;
   QFile file(folder.filePath("book.xls"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -87,7 +87,8 @@ TEST(ReportGrid, PictureCornersLieInTheirCells) {
   EXPECT_NEAR(picture.Box.top(), 17 + 2.25, 1e-9);
   EXPECT_NEAR(picture.Box.height(), 95.5, 1e-9);
   const auto at = [&](const ReportGridPoint& point) {
-    return QPointF(grid.ColumnEdges[point.Column] + point.DxMm, grid.RowEdges[point.Row] + point.DyMm);
+    return QPointF(grid.ColumnEdges[point.Column] + point.DxMm,
+                   grid.RowEdges[point.Row] + point.DyMm);
   };
   EXPECT_NEAR(at(picture.TopLeft).x(), picture.Box.left(), 1e-9);
   EXPECT_NEAR(at(picture.TopLeft).y(), picture.Box.top(), 1e-9);

@@ -69,11 +69,11 @@ struct SpreadsheetCase {
 class SpreadsheetExport : public testing::TestWithParam<SpreadsheetCase> {
  protected:
   // The cells of every sheet as the reader sees them.
-  QJsonArray ReadBack() {
+  QJsonArray ReadBack(const PreparedReport& report) {
     const SpreadsheetCase& c = GetParam();
     const QString path = folder_.filePath(c.FileName);
     QString error;
-    EXPECT_TRUE(c.Write(SampleReport(), path, &error)) << error.toStdString();
+    EXPECT_TRUE(c.Write(report, path, &error)) << error.toStdString();
     QString failure;
     const QJsonObject book = RunSystemPython(c.Script, {path}, failure);
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
@@ -106,7 +106,7 @@ class SpreadsheetExport : public testing::TestWithParam<SpreadsheetCase> {
 };
 
 TEST_P(SpreadsheetExport, OneSheetPerPageNamedByItsNumber) {
-  const QJsonArray sheets = ReadBack();
+  const QJsonArray sheets = ReadBack(SampleReport());
   ASSERT_EQ(sheets.size(), 2);
   EXPECT_EQ(sheets[0]["name"].toString(), "Page 1");
   EXPECT_EQ(sheets[1]["name"].toString(), "Page 2");
@@ -115,7 +115,7 @@ TEST_P(SpreadsheetExport, OneSheetPerPageNamedByItsNumber) {
 }
 
 TEST_P(SpreadsheetExport, CaptionsAndValuesKeepTheirRowsAndTheOrderOfColumns) {
-  const QJsonArray sheets = ReadBack();
+  const QJsonArray sheets = ReadBack(SampleReport());
   ASSERT_EQ(sheets.size(), 2);
   const QJsonObject caption = Cell(sheets, 0, "Motor Power:");
   const QJsonObject value = Cell(sheets, 0, "7.50 HP");
@@ -133,7 +133,7 @@ TEST_P(SpreadsheetExport, CaptionsAndValuesKeepTheirRowsAndTheOrderOfColumns) {
 }
 
 TEST_P(SpreadsheetExport, NumbersAreNumbersShownAsInTheReport) {
-  const QJsonArray sheets = ReadBack();
+  const QJsonArray sheets = ReadBack(SampleReport());
   ASSERT_EQ(sheets.size(), 2);
   const QJsonObject count = NumberCell(sheets, 0, 12345);
   EXPECT_EQ(count["format"].toString(), "#,##0");
@@ -144,7 +144,7 @@ TEST_P(SpreadsheetExport, NumbersAreNumbersShownAsInTheReport) {
 }
 
 TEST_P(SpreadsheetExport, TextsKeepTheirCharactersLinesAndBoldness) {
-  const QJsonArray sheets = ReadBack();
+  const QJsonArray sheets = ReadBack(SampleReport());
   ASSERT_EQ(sheets.size(), 2);
   EXPECT_TRUE(Cell(sheets, 0, "Jährliche Kosteneinspar.:")["bold"].toBool());
   EXPECT_TRUE(Cell(sheets, 0, "System Data")["bold"].toBool());
@@ -152,6 +152,28 @@ TEST_P(SpreadsheetExport, TextsKeepTheirCharactersLinesAndBoldness) {
   const QJsonObject address = Cell(sheets, 0, "Brevik Facilities\n12 Harbour Road\nSpringfield");
   EXPECT_TRUE(address["wrap"].toBool());
   EXPECT_FALSE(Cell(sheets, 0, "Motor Power:")["wrap"].toBool());
+}
+
+// Past the largest record, the shared strings of an Excel 97-2003 workbook go on in further
+// records, a long text split between two of them.
+TEST_P(SpreadsheetExport, ManyAndLongTextsArriveWhole) {
+  PreparedReport report;
+  PreparedPage& page = report.Pages.emplace_back();
+  QString longText;
+  for (int i = 0; i < 6000; ++i) longText += QChar(i % 2 ? u'ä' : QChar('a' + i % 26));
+  page.Objects.push_back(test::SampleText("Long", QRectF(10, 10, 190, 5), longText));
+  for (int i = 0; i < 400; ++i) {
+    page.Objects.push_back(test::SampleText("Cell",
+                                            QRectF(10 + (i % 8) * 20, 20 + (i / 8) * 5, 18, 5),
+                                            QStringLiteral("Größe %1").arg(i)));
+  }
+  const QJsonArray sheets = ReadBack(report);
+  ASSERT_EQ(sheets.size(), 1);
+  EXPECT_EQ(sheets[0]["cells"].toArray().size(), 401);
+  Cell(sheets, 0, longText);
+  Cell(sheets, 0, "Größe 0");
+  Cell(sheets, 0, "Größe 399");
+  EXPECT_EQ(Cell(sheets, 0, "Größe 9")["col"], Cell(sheets, 0, "Größe 1")["col"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
