@@ -1,5 +1,5 @@
 // The Excel exports read back with independent readers: xlrd for Excel 97-2003, openpyxl for
-// the Office Open XML workbook.
+// the Office Open XML workbook. Both find the sample's cells and its chart picture.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -17,9 +17,18 @@ using test::RunSystemPython;
 using test::SampleReport;
 using test::SystemPythonHas;
 
-// Prints {"sheets": [{"name", "cells": [{row, col, number, value, bold, format, wrap}]}]}.
-constexpr char kXlrdCells[] = R"(
-import json, sys, xlrd
+// The width and height of a PNG, from its header.
+constexpr char kPngSize[] = R"(
+def png_size(data, at=0):
+    return [int.from_bytes(data[at + 16:at + 20], "big"), int.from_bytes(data[at + 20:at + 24], "big")]
+)";
+
+// Prints {"sheets": [{"name", "cells": [{row, col, number, value, bold, format, wrap}]}],
+// "pngs": [[width, height]]}, the PNGs found by their signature in the workbook stream, which
+// xlrd's own compound-file reader takes out.
+constexpr char kXlrdBook[] = R"(
+import json, os, sys, xlrd
+from xlrd import compdoc
 book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 sheets = []
 for sheet in book.sheets():
@@ -35,11 +44,21 @@ for sheet in book.sheets():
                           "format": book.format_map[xf.format_key].format_str,
                           "wrap": xf.alignment.text_wrapped == 1})
     sheets.append({"name": sheet.name, "cells": cells})
-print(json.dumps({"sheets": sheets}))
+data = open(sys.argv[1], "rb").read()
+stream = compdoc.CompDoc(data, logfile=open(os.devnull, "w")).get_named_stream("Workbook")
+signature = b"\x89PNG\r\n\x1a\n"
+pngs = []
+at = stream.find(signature)
+while at >= 0:
+    pngs.append(png_size(stream, at))
+    at = stream.find(signature, at + 1)
+print(json.dumps({"sheets": sheets, "pngs": pngs}))
 )";
 
-constexpr char kOpenpyxlCells[] = R"(
-import json, sys, openpyxl
+// The same for the Office Open XML workbook, each sheet also with the cells its images are
+// anchored at and the offset into the first ("images").
+constexpr char kOpenpyxlBook[] = R"(
+import json, sys, zipfile, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])
 sheets = []
 for sheet in book.worksheets:
@@ -52,9 +71,19 @@ for sheet in book.worksheets:
                           "number": isinstance(cell.value, (int, float)), "value": cell.value,
                           "bold": bool(cell.font.b), "format": cell.number_format,
                           "wrap": bool(cell.alignment.wrap_text)})
-    sheets.append({"name": sheet.title, "cells": cells})
-print(json.dumps({"sheets": sheets}))
+    images = []
+    for image in sheet._images:
+        start, end = image.anchor._from, image.anchor.to
+        images.append({"row": start.row, "col": start.col, "rowOff": start.rowOff,
+                       "colOff": start.colOff, "endRow": end.row, "endCol": end.col})
+    sheets.append({"name": sheet.title, "cells": cells, "images": images})
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    pngs = [png_size(archive.read(name)) for name in sorted(archive.namelist())
+            if name.startswith("xl/media/")]
+print(json.dumps({"sheets": sheets, "pngs": pngs}))
 )";
+
+constexpr double kEmuPerMm = 36000;
 
 using Writer = bool (*)(const PreparedReport&, const QString&, QString*);
 
@@ -68,17 +97,19 @@ struct SpreadsheetCase {
 
 class SpreadsheetExport : public testing::TestWithParam<SpreadsheetCase> {
  protected:
-  // The cells of every sheet as the reader sees them.
-  QJsonArray ReadBack(const PreparedReport& report) {
+  // The workbook as the reader sees it.
+  QJsonObject ReadBook(const PreparedReport& report) {
     const SpreadsheetCase& c = GetParam();
     const QString path = folder_.filePath(c.FileName);
     QString error;
     EXPECT_TRUE(c.Write(report, path, &error)) << error.toStdString();
     QString failure;
-    const QJsonObject book = RunSystemPython(c.Script, {path}, failure);
+    const QJsonObject book = RunSystemPython(QString(kPngSize) + c.Script, {path}, failure);
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    return book["sheets"].toArray();
+    return book;
   }
+
+  QJsonArray ReadBack(const PreparedReport& report) { return ReadBook(report)["sheets"].toArray(); }
 
   static QJsonObject Cell(const QJsonArray& sheets, int sheet, const QString& text) {
     for (const QJsonValue cell : sheets[sheet]["cells"].toArray()) {
@@ -176,12 +207,47 @@ TEST_P(SpreadsheetExport, ManyAndLongTextsArriveWhole) {
   EXPECT_EQ(Cell(sheets, 0, "Größe 9")["col"], Cell(sheets, 0, "Größe 1")["col"]);
 }
 
+TEST_P(SpreadsheetExport, TheChartIsEmbeddedAsItsPicture) {
+  const QJsonArray pngs = ReadBook(SampleReport())["pngs"].toArray();
+  ASSERT_EQ(pngs.size(), 1);
+  EXPECT_EQ(pngs[0].toArray(), (QJsonArray{600, 300}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Engines, SpreadsheetExport,
-    testing::Values(SpreadsheetCase{"Xls", WriteReportXls, "report.xls", "xlrd", kXlrdCells},
-                    SpreadsheetCase{"Xlsx", WriteReportXlsx, "report.xlsx", "openpyxl",
-                                    kOpenpyxlCells}),
+    testing::Values(SpreadsheetCase{"Xls", WriteReportXls, "report.xls", "xlrd", kXlrdBook},
+                    SpreadsheetCase{"Xlsx", WriteReportXlsx, "report.xlsx", "openpyxl, PIL",
+                                    kOpenpyxlBook}),
     [](const testing::TestParamInfo<SpreadsheetCase>& info) { return info.param.Name; });
+
+// openpyxl reads the images' anchors; it needs the imaging library to load them at all.
+TEST(XlsxExport, TheChartIsAnchoredWhereThePageShowsIt) {
+  if (!SystemPythonHas("openpyxl, PIL")) GTEST_SKIP() << "openpyxl or PIL is not installed";
+  QTemporaryDir folder;
+  const QString path = folder.filePath("report.xlsx");
+  const PreparedReport report = SampleReport();
+  QString error;
+  ASSERT_TRUE(WriteReportXlsx(report, path, &error)) << error.toStdString();
+  QString failure;
+  const QJsonArray sheets =
+      RunSystemPython(QString(kPngSize) + kOpenpyxlBook, {path}, failure)["sheets"].toArray();
+  ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  ASSERT_EQ(sheets.size(), 2);
+  EXPECT_TRUE(sheets[0]["images"].toArray().isEmpty());
+  ASSERT_EQ(sheets[1]["images"].toArray().size(), 1);
+
+  const QJsonObject image = sheets[1]["images"][0].toObject();
+  const ReportGridPicture expected =
+      BuildReportGrid(report.Pages[1], report.PageSizeMm).Pictures.at(0);
+  EXPECT_EQ(image["row"].toInt(), expected.TopLeft.Row);
+  EXPECT_EQ(image["col"].toInt(), expected.TopLeft.Column);
+  // Offsets are whole pixels, so within half a millimetre.
+  EXPECT_NEAR(image["colOff"].toDouble() / kEmuPerMm, expected.TopLeft.DxMm, 0.5);
+  EXPECT_NEAR(image["rowOff"].toDouble() / kEmuPerMm, expected.TopLeft.DyMm, 0.5);
+  // Scaled to the box, it ends in the cell of the box's far corner.
+  EXPECT_EQ(image["endRow"].toInt(), expected.BottomRight.Row);
+  EXPECT_EQ(image["endCol"].toInt(), expected.BottomRight.Column);
+}
 
 }  // namespace
 }  // namespace kavro
