@@ -11,7 +11,7 @@ std::vector<SheetCell> SheetCells(const ReportGrid& grid, const PreparedReport& 
   for (const ReportGridCell& place : grid.Cells) {
     SheetCell cell;
     cell.Place = &place;
-    cell.Text = place.Text;
+    cell.Text = place.Text.left(kMostCellCharacters);
     const PreparedObject& object = *place.Object;
     cell.Style.Points = ReportFontPoints(object.FontPx);
     cell.Style.Bold = object.Bold;

@@ -23,11 +23,16 @@ struct SheetCellStyle {
   auto operator<=>(const SheetCellStyle&) const = default;
 };
 
+// Spreadsheets hold at most this many characters in a cell, and are at most this many
+// characters wide in a column.
+constexpr qsizetype kMostCellCharacters = 32767;
+constexpr double kWidestColumnCharacters = 255;
+
 struct SheetCell {
   const ReportGridCell* Place = nullptr;
   SheetCellStyle Style;
   std::optional<double> Number;  // set when the text is wholly a number
-  QString Text;
+  QString Text;                  // cut to what a cell holds
 };
 
 // The cells of a page's grid with their values and styles.

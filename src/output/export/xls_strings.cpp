@@ -10,7 +10,6 @@ namespace kavro {
 
 namespace {
 
-constexpr qsizetype kMostCellCharacters = 32767;
 constexpr std::uint16_t kFewestPerBucket = 8;
 constexpr std::uint16_t kMostBuckets = 128;
 constexpr std::uint8_t kTwoByteCharacters = 1;
@@ -19,12 +18,11 @@ constexpr std::uint8_t kTwoByteCharacters = 1;
 
 std::uint32_t XlsStrings::Add(const QString& text) {
   ++uses_;
-  const QString kept = text.left(kMostCellCharacters);
-  const auto found = numbers_.constFind(kept);
+  const auto found = numbers_.constFind(text);
   if (found != numbers_.constEnd()) return *found;
   const auto number = static_cast<std::uint32_t>(texts_.size());
-  texts_.append(kept);
-  numbers_.insert(kept, number);
+  texts_.append(text);
+  numbers_.insert(text, number);
   return number;
 }
 

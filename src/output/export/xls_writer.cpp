@@ -68,7 +68,8 @@ QByteArray Window1() {
 QByteArray ColumnInfo(const ReportGrid& grid) {
   QByteArray out;
   for (int column = 0; column < grid.ColumnCount(); ++column) {
-    const double units = MmToPixels(grid.ColumnWidthMm(column)) / kDigitPixels * 256;
+    const double characters = MmToPixels(grid.ColumnWidthMm(column)) / kDigitPixels;
+    const double units = std::min(characters, kWidestColumnCharacters) * 256;
     QByteArray data;
     PutU16(data, static_cast<std::uint16_t>(column));
     PutU16(data, static_cast<std::uint16_t>(column));

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace {
 // libxlsxwriter's column width is in characters of 7 pixels plus 5 pixels of padding.
 double ColumnCharacters(double widthMm) {
   const double pixels = MmToPixels(widthMm);
-  return pixels < 12 ? pixels / 12 : (pixels - 5) / 7;
+  return std::min(kWidestColumnCharacters, pixels < 12 ? pixels / 12 : (pixels - 5) / 7);
 }
 
 lxw_format* NewFormat(lxw_workbook* workbook, const SheetCellStyle& style) {

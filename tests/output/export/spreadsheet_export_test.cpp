@@ -186,22 +186,25 @@ TEST_P(SpreadsheetExport, TextsKeepTheirCharactersLinesAndBoldness) {
 }
 
 // Past the largest record, the shared strings of an Excel 97-2003 workbook go on in further
-// records, a long text split between two of them.
+// records, long texts split between them. A text longer than a cell holds is cut to fit, and
+// an object far to the right gives the last column no more than the widest width.
 TEST_P(SpreadsheetExport, ManyAndLongTextsArriveWhole) {
   PreparedReport report;
   PreparedPage& page = report.Pages.emplace_back();
   QString longText;
-  for (int i = 0; i < 6000; ++i) longText += QChar(i % 2 ? u'ä' : QChar('a' + i % 26));
+  for (int i = 0; i < 40000; ++i) longText += QChar(i % 2 ? u'ä' : QChar('a' + i % 26));
   page.Objects.push_back(test::SampleText("Long", QRectF(10, 10, 190, 5), longText));
   for (int i = 0; i < 400; ++i) {
     page.Objects.push_back(test::SampleText("Cell",
                                             QRectF(10 + (i % 8) * 20, 20 + (i / 8) * 5, 18, 5),
                                             QStringLiteral("Größe %1").arg(i)));
   }
+  page.Objects.push_back(
+      test::SampleShape("FarRule", ReportObjectKind::Line, QRectF(10, 270, 3000, 0)));
   const QJsonArray sheets = ReadBack(report);
   ASSERT_EQ(sheets.size(), 1);
   EXPECT_EQ(sheets[0]["cells"].toArray().size(), 401);
-  Cell(sheets, 0, longText);
+  Cell(sheets, 0, longText.left(32767));
   Cell(sheets, 0, "Größe 0");
   Cell(sheets, 0, "Größe 399");
   EXPECT_EQ(Cell(sheets, 0, "Größe 9")["col"], Cell(sheets, 0, "Größe 1")["col"]);
