@@ -33,11 +33,4 @@ inline void PutUtf16(QByteArray& out, const QString& text) {
   for (const QChar c : text) PutU16(out, c.unicode());
 }
 
-// Overwrites four bytes at `at`, for sizes known only once what follows is written.
-inline void SetU32(QByteArray& out, qsizetype at, std::uint32_t value) {
-  QByteArray bytes;
-  PutU32(bytes, value);
-  out.replace(at, 4, bytes);
-}
-
 }  // namespace kavro

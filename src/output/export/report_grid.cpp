@@ -124,6 +124,7 @@ ReportGrid BuildReportGrid(const PreparedPage& page, QSizeF pageSizeMm) {
   ReportGrid grid;
   grid.ColumnEdges = GroupStarts(lefts, kMostColumns);
   CloseEdges(grid.ColumnEdges, right);
+  // A quarter of the rows, so splitting the tall gaps of a sheet of kFarthestMm stays in bounds.
   grid.RowEdges = GroupStarts(tops, kMostRows / 4);
   CloseEdges(grid.RowEdges, bottom);
   grid.RowEdges = SplitTallRows(grid.RowEdges);

@@ -50,7 +50,8 @@ struct ReportGrid {
   double RowHeightMm(int row) const { return RowEdges[row + 1] - RowEdges[row]; }
 };
 
-// The grid of one page of `pageSizeMm`; it covers the whole sheet and every object on it.
+// The grid of one page of `pageSizeMm`; it covers the whole sheet and every object on it, and
+// points to the page's objects, so the page must outlive it.
 ReportGrid BuildReportGrid(const PreparedPage& page, QSizeF pageSizeMm);
 
 }  // namespace kavro

@@ -26,7 +26,6 @@ QRectF PictureBox(const PreparedObject& picture) {
 
 EncodedPicture EncodePicture(const PreparedObject& picture, PictureFormat format) {
   EncodedPicture encoded;
-  encoded.Format = format;
   const QRectF box = PictureBox(picture);
   if (box.isEmpty()) return encoded;
 

@@ -18,7 +18,6 @@ enum class PictureFormat { Png, Jpeg };
 struct EncodedPicture {
   QByteArray Bytes;
   QSize Pixels;  // of the encoded image
-  PictureFormat Format = PictureFormat::Png;
 };
 
 // The picture object's image for a document, drawn on white (JPEG has no transparency) and no

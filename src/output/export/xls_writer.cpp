@@ -202,56 +202,74 @@ QByteArray BoundSheets(const std::vector<QByteArray>& streams, std::uint32_t fir
   return out;
 }
 
-}  // namespace
+// The sheets of a report, with the styles and texts of their cells gathered for the workbook.
+struct XlsBook {
+  std::vector<XlsSheet> Sheets;
+  std::vector<SheetCellStyle> Styles;
+  XlsStrings Strings;
+};
 
-bool WriteReportXls(const PreparedReport& report, const QString& path, QString* error) {
-  if (report.Pages.empty()) return ExportFailed(error, QStringLiteral("The report has no pages"));
-  XlsStrings strings;
-  std::vector<SheetCellStyle> styles;
-  std::vector<XlsSheet> sheets;
-  for (const PreparedPage& page : report.Pages) {
-    XlsSheet& sheet = sheets.emplace_back();
-    sheet.Grid = BuildReportGrid(page, report.PageSizeMm);
-    for (const SheetCell& cell : SheetCells(sheet.Grid, report)) {
-      XlsCell placed{static_cast<std::uint16_t>(cell.Place->Row),
-                     static_cast<std::uint16_t>(cell.Place->Column),
-                     XlsCellXf(StyleIndex(styles, cell.Style)), cell.Number, 0};
-      if (!cell.Number) placed.Text = strings.Add(cell.Text);
-      sheet.Cells.push_back(placed);
-    }
-    for (const ReportGridPicture& picture : sheet.Grid.Pictures) {
-      QByteArray png = EncodePicture(*picture.Object, PictureFormat::Png).Bytes;
-      if (png.isEmpty()) return ExportFailed(error, QStringLiteral("Cannot encode a picture"));
-      sheet.Pictures.push_back(XlsPictureAt(sheet.Grid, picture, std::move(png)));
-    }
+// False when a picture cannot be encoded.
+bool AddPage(XlsBook& book, const PreparedReport& report, const PreparedPage& page) {
+  XlsSheet& sheet = book.Sheets.emplace_back();
+  sheet.Grid = BuildReportGrid(page, report.PageSizeMm);
+  for (const SheetCell& cell : SheetCells(sheet.Grid, report)) {
+    XlsCell placed{static_cast<std::uint16_t>(cell.Place->Row),
+                   static_cast<std::uint16_t>(cell.Place->Column),
+                   XlsCellXf(StyleIndex(book.Styles, cell.Style)), cell.Number, 0};
+    if (!cell.Number) placed.Text = book.Strings.Add(cell.Text);
+    sheet.Cells.push_back(placed);
   }
+  for (const ReportGridPicture& picture : sheet.Grid.Pictures) {
+    QByteArray png = EncodePicture(*picture.Object, PictureFormat::Png).Bytes;
+    if (png.isEmpty()) return false;
+    sheet.Pictures.push_back(XlsPictureAt(sheet.Grid, picture, std::move(png)));
+  }
+  return true;
+}
 
+// The globals (fonts and formats, sheet names, picture store, shared strings), then the sheets.
+QByteArray WorkbookStream(const XlsBook& book) {
   std::vector<QByteArray> streams;
+  std::vector<std::vector<XlsPicture>> pictures;
   int drawing = 0;
   int firstBlip = 1;
-  for (std::size_t s = 0; s < sheets.size(); ++s) {
-    const bool drawn = !sheets[s].Pictures.empty();
-    if (drawn) ++drawing;
-    streams.push_back(SheetStream(sheets[s], s == 0, drawing, firstBlip));
-    firstBlip += static_cast<int>(sheets[s].Pictures.size());
+  for (std::size_t s = 0; s < book.Sheets.size(); ++s) {
+    const XlsSheet& sheet = book.Sheets[s];
+    if (!sheet.Pictures.empty()) ++drawing;
+    streams.push_back(SheetStream(sheet, s == 0, drawing, firstBlip));
+    firstBlip += static_cast<int>(sheet.Pictures.size());
+    pictures.push_back(sheet.Pictures);
   }
-
   const QByteArray head = Bof(kGlobals) + Record16(biff::kCodePage, 1200) + Window1() +
-                          Record16(biff::kDateMode, 0) + XlsStyleRecords(styles);
-  std::vector<std::vector<XlsPicture>> pictures;
-  for (const XlsSheet& sheet : sheets) pictures.push_back(sheet.Pictures);
+                          Record16(biff::kDateMode, 0) + XlsStyleRecords(book.Styles);
   const QByteArray drawingGroup = XlsDrawingGroup(pictures);
+  // The names come before the strings and the sheets, whose positions they give.
   const qsizetype namesSize = BoundSheets(streams, 0).size();
-  const QByteArray stringRecords =
-      strings.Records(static_cast<std::uint32_t>(head.size() + namesSize + drawingGroup.size()));
+  const QByteArray strings = book.Strings.Records(
+      static_cast<std::uint32_t>(head.size() + namesSize + drawingGroup.size()));
   const QByteArray eof = BiffRecord(biff::kEof, {});
   QByteArray workbook = head;
   workbook += BoundSheets(streams,
                           static_cast<std::uint32_t>(head.size() + namesSize + drawingGroup.size() +
-                                                     stringRecords.size() + eof.size()));
-  workbook += drawingGroup + stringRecords + eof;
+                                                     strings.size() + eof.size()));
+  workbook += drawingGroup + strings + eof;
   for (const QByteArray& stream : streams) workbook += stream;
-  return SaveExportFile(path, CompoundFile(QStringLiteral("Workbook"), workbook), error);
+  return workbook;
+}
+
+}  // namespace
+
+bool WriteReportXls(const PreparedReport& report, const QString& path, QString* error) {
+  if (report.Pages.empty()) return ExportFailed(error, QStringLiteral("The report has no pages"));
+  XlsBook book;
+  for (const PreparedPage& page : report.Pages) {
+    if (!AddPage(book, report, page)) {
+      return ExportFailed(error, QStringLiteral("Cannot encode a picture"));
+    }
+  }
+  return SaveExportFile(path, CompoundFile(QStringLiteral("Workbook"), WorkbookStream(book)),
+                        error);
 }
 
 }  // namespace kavro
