@@ -1,0 +1,118 @@
+#include "output/export/report_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "support/prepared_report_fixture.h"
+
+namespace kavro {
+namespace {
+
+using test::SampleReport;
+using test::SampleText;
+
+const ReportGridCell& CellOf(const ReportGrid& grid, const QString& text) {
+  for (const ReportGridCell& cell : grid.Cells) {
+    if (cell.Text == text) return cell;
+  }
+  ADD_FAILURE() << "no cell holds " << text.toStdString();
+  static const ReportGridCell none;
+  return none;
+}
+
+TEST(ReportGrid, TextsSideBySideShareARowAndKeepTheirOrder) {
+  const PreparedReport report = SampleReport();
+  const ReportGrid grid = BuildReportGrid(report.Pages[0], report.PageSizeMm);
+  const ReportGridCell& caption = CellOf(grid, "Motor Power:");
+  const ReportGridCell& value = CellOf(grid, "7.50 HP");
+  EXPECT_EQ(caption.Row, value.Row);
+  EXPECT_LT(caption.Column, value.Column);
+  // Tops 0.4 mm apart are one row.
+  EXPECT_EQ(CellOf(grid, "Operating Hours:").Row, CellOf(grid, "12,345").Row);
+  EXPECT_EQ(CellOf(grid, "12,345").Column, value.Column);
+  EXPECT_GT(CellOf(grid, "Operating Hours:").Row, caption.Row);
+  // Texts one above the other at the same left edge share the column.
+  EXPECT_EQ(CellOf(grid, "System Data").Column, caption.Column);
+  EXPECT_LT(CellOf(grid, "System Data").Row, caption.Row);
+}
+
+TEST(ReportGrid, ColumnsAndRowsStartAtTheTextsAndCoverTheSheet) {
+  const PreparedReport report = SampleReport();
+  const ReportGrid grid = BuildReportGrid(report.Pages[0], report.PageSizeMm);
+  EXPECT_DOUBLE_EQ(grid.ColumnEdges.front(), 0);
+  EXPECT_DOUBLE_EQ(grid.RowEdges.front(), 0);
+  EXPECT_GE(grid.ColumnEdges.back(), report.PageSizeMm.width());
+  EXPECT_GE(grid.RowEdges.back(), report.PageSizeMm.height());
+  const ReportGridCell& value = CellOf(grid, "7.50 HP");
+  EXPECT_DOUBLE_EQ(grid.ColumnEdges[value.Column], 55);
+  EXPECT_DOUBLE_EQ(grid.RowEdges[value.Row], 148);
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    EXPECT_GT(grid.RowHeightMm(row), 0);
+    EXPECT_LE(grid.RowHeightMm(row), 20 + 1e-9) << "row " << row;
+  }
+}
+
+TEST(ReportGrid, TextsReachOverTheirRectangleUpToTheNextText) {
+  const PreparedReport report = SampleReport();
+  const ReportGrid grid = BuildReportGrid(report.Pages[0], report.PageSizeMm);
+  const ReportGridCell& caption = CellOf(grid, "Motor Power:");
+  const ReportGridCell& value = CellOf(grid, "7.50 HP");
+  EXPECT_EQ(caption.LastColumn, value.Column - 1);
+  EXPECT_EQ(caption.LastRow, caption.Row);
+  // The address block, 28 mm high, covers the rows down to the next text in its columns.
+  const ReportGridCell& address = CellOf(grid, "Brevik Facilities\n12 Harbour Road\nSpringfield");
+  EXPECT_GT(address.LastRow, address.Row);
+  EXPECT_LE(grid.RowEdges[address.LastRow], 100);
+  EXPECT_LT(address.LastRow, CellOf(grid, "Fan Analysis").Row);
+}
+
+TEST(ReportGrid, TextsAtOnePlaceShareTheCellLineByLine) {
+  PreparedPage page;
+  page.Objects = {SampleText("A", QRectF(20, 30, 30, 5), "Datum:"),
+                  SampleText("B", QRectF(20.5, 30.5, 30, 5), "12/05/2024")};
+  const ReportGrid grid = BuildReportGrid(page, QSizeF(215.9, 279.4));
+  ASSERT_EQ(grid.Cells.size(), 1u);
+  EXPECT_EQ(grid.Cells[0].Text, "Datum:\n12/05/2024");
+}
+
+TEST(ReportGrid, PictureCornersLieInTheirCells) {
+  const PreparedReport report = SampleReport();
+  const ReportGrid grid = BuildReportGrid(report.Pages[1], report.PageSizeMm);
+  ASSERT_EQ(grid.Pictures.size(), 1u);
+  const ReportGridPicture& picture = grid.Pictures[0];
+  // 600 x 300 pixels kept in shape in 191 x 100 mm: full width, centred top to bottom.
+  EXPECT_NEAR(picture.Box.left(), 12, 1e-9);
+  EXPECT_NEAR(picture.Box.width(), 191, 1e-9);
+  EXPECT_NEAR(picture.Box.top(), 17 + 2.25, 1e-9);
+  EXPECT_NEAR(picture.Box.height(), 95.5, 1e-9);
+  const auto at = [&](const ReportGridPoint& point) {
+    return QPointF(grid.ColumnEdges[point.Column] + point.DxMm,
+                   grid.RowEdges[point.Row] + point.DyMm);
+  };
+  EXPECT_NEAR(at(picture.TopLeft).x(), picture.Box.left(), 1e-9);
+  EXPECT_NEAR(at(picture.TopLeft).y(), picture.Box.top(), 1e-9);
+  EXPECT_NEAR(at(picture.BottomRight).x(), picture.Box.right(), 1e-9);
+  EXPECT_NEAR(at(picture.BottomRight).y(), picture.Box.bottom(), 1e-9);
+}
+
+TEST(ReportGrid, BrokenPositionsStillGiveASmallGrid) {
+  PreparedPage page;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  page.Objects = {SampleText("Far", QRectF(1e12, 1e12, 5, 5), "far away"),
+                  SampleText("Nan", QRectF(nan, nan, nan, nan), "nowhere"),
+                  SampleText("Left", QRectF(-40, -40, 20, 5), "off the corner")};
+  for (int i = 0; i < 400; ++i) {
+    page.Objects.push_back(SampleText("Column", QRectF(i * 1.5, 50, 1, 5), "x"));
+  }
+  const ReportGrid grid = BuildReportGrid(page, QSizeF(215.9, 279.4));
+  EXPECT_LE(grid.ColumnCount(), 256);
+  EXPECT_LT(grid.RowCount(), 1000);
+  for (const ReportGridCell& cell : grid.Cells) {
+    EXPECT_LT(cell.LastColumn, grid.ColumnCount());
+    EXPECT_LT(cell.LastRow, grid.RowCount());
+  }
+}
+
+}  // namespace
+}  // namespace kavro
