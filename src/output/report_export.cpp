@@ -1,5 +1,6 @@
 #include "output/report_export.h"
 
+#include "output/export/report_engines.h"
 #include "output/report_painter.h"
 
 namespace kavro {
@@ -30,11 +31,10 @@ bool ExportReport(const PreparedReport& report, ExportFormat format, const QStri
   }
   switch (format) {
     case ExportFormat::Pdf: return WriteReportPdf(report, path, error);
-    case ExportFormat::Rtf:
-    case ExportFormat::Xls:
-    case ExportFormat::Xlsx: break;
+    case ExportFormat::Rtf: return WriteReportRtf(report, path, error);
+    case ExportFormat::Xls: return WriteReportXls(report, path, error);
+    case ExportFormat::Xlsx: return WriteReportXlsx(report, path, error);
   }
-  if (error != nullptr) *error = QStringLiteral("this format is not available");
   return false;
 }
 

@@ -99,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtensionCase{"None", "Plant", false, "Plant.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FormatCase {
+  const char* name;
+  int index;
+  const char* title;
+  const char* chosen;
+  const char* written;
+};
+
+class ExportFormats : public ReportDeliveryTest, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ExportFormats, EachFormatHasItsDialogTitleAndExtension) {
+  OpenAtReport();
+  qobject_cast<QComboBox*>(form().Find("ExportSelection"))->setCurrentIndex(GetParam().index);
+  answer = folder.filePath(GetParam().chosen);
+  Click("ExportButton");
+  EXPECT_EQ(titles, QStringList{GetParam().title});
+  EXPECT_TRUE(feedback.messages.empty());
+  const QString written = folder.filePath(GetParam().written);
+  EXPECT_TRUE(QFile::exists(written));
+  EXPECT_EQ(opened, QStringList{written});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ExportFormats,
+    testing::Values(FormatCase{"Rtf", 1, "Export Report to a RTF File", "Plant.RTF", "Plant.rtf"},
+                    FormatCase{"Xls", 2, "Export Report to a XLS File", "Plant", "Plant.xls"},
+                    FormatCase{"Xlsx", 3, "Export Report to a XLSX File", "Plant.xlsx",
+                               "Plant.xlsx"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReportDeliveryTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   OpenAtReport();
   const QString path = folder.filePath("Plant.pdf");

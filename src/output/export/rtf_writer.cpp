@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "output/export/export_file.h"
-#include "output/export/report_export.h"
+#include "output/export/report_engines.h"
 #include "output/export/report_picture.h"
 #include "storage/code_page.h"
 

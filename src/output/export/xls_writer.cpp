@@ -9,7 +9,7 @@
 #include "output/export/export_file.h"
 #include "output/export/little_endian.h"
 #include "output/export/report_cell.h"
-#include "output/export/report_export.h"
+#include "output/export/report_engines.h"
 #include "output/export/report_grid.h"
 #include "output/export/report_picture.h"
 #include "output/export/xls_drawing.h"

@@ -10,7 +10,7 @@
 
 #include "output/export/export_file.h"
 #include "output/export/report_cell.h"
-#include "output/export/report_export.h"
+#include "output/export/report_engines.h"
 #include "output/export/report_grid.h"
 #include "output/export/report_picture.h"
 

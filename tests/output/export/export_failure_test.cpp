@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "output/export/report_export.h"
+#include "output/export/report_engines.h"
 #include "support/prepared_report_fixture.h"
 
 namespace kavro {

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 
-#include "output/export/report_export.h"
+#include "output/export/report_engines.h"
 #include "support/prepared_report_fixture.h"
 
 namespace kavro {

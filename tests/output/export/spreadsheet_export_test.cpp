@@ -5,7 +5,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
-#include "output/export/report_export.h"
+#include "output/export/report_engines.h"
 #include "output/export/report_grid.h"
 #include "support/prepared_report_fixture.h"
 #include "support/system_python.h"

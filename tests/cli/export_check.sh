@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# kavro-tallowin --export as a user calls it: every format written from an example analysis and
+# read back with a reader of its own, and the failures' exit codes.
+set -uo pipefail
+program="$1" analysis="$2"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+export XDG_CONFIG_HOME="$out/config"
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+read_back() {
+  case "$1" in
+    pdf) pdftotext -layout "$2" - ;;
+    rtf) unrtf --text "$2" 2>/dev/null ;;
+    xls | xlsx)
+      /usr/bin/python3 - "$2" <<'PY'
+import sys, xlrd, openpyxl
+path = sys.argv[1]
+if path.endswith(".xlsx"):
+    for sheet in openpyxl.load_workbook(path).worksheets:
+        for row in sheet.iter_rows(values_only=True):
+            print(" ".join(str(v) for v in row if v is not None))
+else:
+    for sheet in xlrd.open_workbook(path).sheets():
+        for r in range(sheet.nrows):
+            print(" ".join(str(v) for v in sheet.row_values(r) if v != ""))
+PY
+      ;;
+  esac
+}
+
+for format in pdf rtf xls xlsx; do
+  file="$out/report.$format"
+  "$program" --export "$format" --output "$file" "$analysis" || fail "$format: exit $?"
+  text="$(read_back "$format" "$file")"
+  for expected in "Harbor View Offices" "Inlet Guide Vane System" "Simple Payback Time:" \
+      "1.32 Years" "\$ 14,037" "Fan Application"; do
+    grep -qF -- "$expected" <<<"$text" || fail "$format: '$expected' not found"
+  done
+done
+
+"$program" --export pdf --output "$out/x.pdf" "$out/no-such-analysis.SVX" 2>/dev/null
+[ $? -eq 2 ] || fail "a missing analysis should exit 2"
+"$program" --export pdf --output "$out/no-such-folder/x.pdf" "$analysis" 2>/dev/null
+[ $? -eq 5 ] || fail "an unwritable output should exit 5"
+[ -e "$out/no-such-folder/x.pdf" ] && fail "nothing may be left at an unwritable output"
+
+[ $failed -eq 0 ] && echo "every export read back"
+exit $failed
