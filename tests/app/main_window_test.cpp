@@ -160,14 +160,9 @@ TEST_F(MainWindowTest, SavedAnalysisOpensAgainWithTheSameResults) {
   const QString path = folder.filePath("north wing.txt");
   window.reset();
   QString opened;
-  window = std::make_unique<MainWindow>(
-      *state, MainWindowServices{settings, locale, &feedback,
-                                 FileDialogs{[&](QWidget*, const QString&, const QString&) {
-                                               return opened;
-                                             },
-                                             [&](QWidget*, const QString&, const QString&) {
-                                               return path;
-                                             }}});
+  dialogs.OpenFile = [&](QWidget*, const QString&, const QString&) { return opened; };
+  dialogs.SaveFile = [&](QWidget*, const QString&, const QString&) { return path; };
+  window = std::make_unique<MainWindow>(*state, Services());
   window->show();
   StartFanAnalysis();
   TypeFanSystemData();
