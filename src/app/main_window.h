@@ -99,6 +99,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   bool FormCloseQuery();
   void FormClose();
   void Timer1Timer();
+  void SwitchLanguage();
 
   void StartAnalysisOf(bool fan);
   bool ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pumpKey);

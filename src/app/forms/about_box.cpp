@@ -47,7 +47,6 @@ AboutBox::~AboutBox() = default;
 
 void AboutBox::showEvent(QShowEvent* event) {
   ui_->VersionNumber->setText(QStringLiteral(KAVRO_VERSION));
-  setWindowTitle(QString::fromUtf8("About Kavro® Tallowin"));
   const QString address = QString::fromLatin1(kMakerWebAddress);
   ui_->WebLink->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
   QDialog::showEvent(event);
