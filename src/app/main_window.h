@@ -110,6 +110,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void ShowStartMenu();
   void ShowGuidePanel();
   void ConnectCharts();
+  void ApplyLegendWording();
   void ShowGraphPanel(int tab);
   void PrintChartClick(std::string_view chart);
   bool SaveBeforeOpening(const char* pumpKey, const char* fanKey);

@@ -14,6 +14,7 @@ inline constexpr int kEnglishColumn = 1;
 inline constexpr int kGermanColumn = 3;
 inline constexpr char kColumnSeparator = '\x01';
 inline constexpr std::string_view kStringsSection = "stStrings";
+inline constexpr std::string_view kOtherStrings = "stOtherStrings";
 
 // The translated texts of one window: sections ("stCaptions", "stHints", "stStrings", ...) of
 // rows, each a key and one text per language column.

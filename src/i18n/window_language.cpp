@@ -136,12 +136,12 @@ using OtherStrings = QHash<QString, std::vector<std::pair<QString, QString>>>;
 // The stOtherStrings rows by lower-cased component name.
 OtherStrings OtherStringsOf(const TranslationTable& table) {
   OtherStrings byComponent;
-  const TranslationTable::Section* section = table.FindSection("stOtherStrings");
+  const TranslationTable::Section* section = table.FindSection(kOtherStrings);
   if (section == nullptr) return byComponent;
   for (const TranslationTable::Row& row : section->Rows) {
     const QString key = ToQString(row.Key);
     const qsizetype dot = key.indexOf(QLatin1Char('.'));
-    const auto value = Cell(table, "stOtherStrings", row.Key);
+    const auto value = Cell(table, kOtherStrings, row.Key);
     if (dot <= 0 || !value) continue;
     byComponent[key.left(dot).toLower()].emplace_back(key.mid(dot + 1), *value);
   }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include "app/help.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/splash_window.h"
 #include "app/widget_form.h"
 #include "i18n/window_language.h"
 #include "model/analysis_state.h"
@@ -80,11 +83,13 @@ struct LanguageSwitchTest : ::testing::Test {
     WithModal(
         [&](QWidget& box) {
           title = box.windowTitle();
+          aboutPicture = box.findChild<QLabel*>("ProductImage")->pixmap().toImage();
           box.close();
         },
         [&] { window->btnAboutUsClick(); });
     return title;
   }
+  QImage aboutPicture;  // as last shown; it carries a line of text
 };
 
 const char* const kGermanTabs[] = {"Kundeninformationen", "Systemdaten",
@@ -183,7 +188,9 @@ TEST_F(LanguageSwitchTest, SavingGermanSwitchesAtOnceAndDialogsWhenNextShown) {
 
   auto* about = window->findChild<QWidget*>("TAboutBox");
   EXPECT_EQ(about->windowTitle(), "About Kavro\u00ae Tallowin") << "not shown since";
+  const QImage englishPicture = aboutPicture;
   EXPECT_EQ(AboutBoxTitleWhenShown(), QString::fromUtf8("Über Kavro® Tallowin"));
+  EXPECT_NE(aboutPicture, englishPicture);
   QString selectionTitle;
   WithModal(
       [&](QWidget& dialog) {
@@ -192,6 +199,12 @@ TEST_F(LanguageSwitchTest, SavingGermanSwitchesAtOnceAndDialogsWhenNextShown) {
       },
       [&] { window->NewApp(); });
   EXPECT_EQ(selectionTitle, "Neue Analyse");
+}
+
+TEST(StartUpPicture, SpeaksTheStoredLanguage) {
+  const QImage english = SplashWindow(kEnglishColumn).pixmap().toImage();
+  EXPECT_EQ(SplashWindow(kEnglishColumn).pixmap().toImage(), english);
+  EXPECT_NE(SplashWindow(kGermanColumn).pixmap().toImage(), english);
 }
 
 TEST_F(LanguageSwitchTest, MatrixViewStaysEnglish) {

@@ -48,7 +48,8 @@ std::set<std::string> NumberedKeys(std::initializer_list<std::pair<int, int>> ra
 
 TEST(MessageTableFiles, AreStoredWithCrLfLines) {
   for (const char* windowClass : {"TFANFORM", "TTranslation_Form", "TMULTIP", "TEngForm",
-                                  "TEMAILREPORT", "TAboutBox", "TCLG", "TAPPSEL2", "TMView"}) {
+                                  "TEMAILREPORT", "TAboutBox", "TCLG", "TAPPSEL2", "TMView",
+                                  "TLOADING"}) {
     const std::string stored = Stored(windowClass);
     ASSERT_FALSE(stored.empty()) << windowClass;
     EXPECT_TRUE(stored.starts_with("stCaptions\r\n")) << windowClass;

@@ -42,7 +42,7 @@ LogoDialogHooks SystemLogoDialogHooks() {
   return LogoDialogHooks{
       [](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                            DialogText(parent, "stOtherStrings", kPictureFilter));
+                                            DialogText(parent, kOtherStrings, kPictureFilter));
       },
       [](QWidget* parent, const QString& text) {
         QMessageBox box(QMessageBox::Warning, DialogText(parent, "stDlgsCaptions", "Warning"), text,
