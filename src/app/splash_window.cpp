@@ -26,7 +26,8 @@ SplashWindow::SplashWindow(int languageColumn) {
   setObjectName(QStringLiteral("TLOADING"));
   TranslationTable& table = WindowTable(*this);
   table.ApplyLanguage(languageColumn);
-  setPixmap(TitlePicture(QString::fromStdString(table.Text(kOtherStrings, "TLOADING.ProductLine"))));
+  const std::string productLine = table.Text(kOtherStrings, "TLOADING.ProductLine");
+  setPixmap(TitlePicture(QString::fromStdString(productLine)));
 }
 
 }  // namespace kavro

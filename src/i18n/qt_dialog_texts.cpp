@@ -14,11 +14,16 @@ namespace kavro {
 namespace {
 
 constexpr std::pair<QMessageBox::StandardButton, const char*> kButtonKeys[] = {
-    {QMessageBox::Ok, "OK"},         {QMessageBox::Cancel, "Cancel"},
-    {QMessageBox::Yes, "Yes"},       {QMessageBox::No, "No"},
-    {QMessageBox::Abort, "Abort"},   {QMessageBox::Retry, "Retry"},
-    {QMessageBox::Ignore, "Ignore"}, {QMessageBox::YesToAll, "Yes To All"},
-    {QMessageBox::NoToAll, "No To All"}, {QMessageBox::Help, "Help"}};
+    {QMessageBox::Ok, "OK"},
+    {QMessageBox::Cancel, "Cancel"},
+    {QMessageBox::Yes, "Yes"},
+    {QMessageBox::No, "No"},
+    {QMessageBox::Abort, "Abort"},
+    {QMessageBox::Retry, "Retry"},
+    {QMessageBox::Ignore, "Ignore"},
+    {QMessageBox::YesToAll, "Yes To All"},
+    {QMessageBox::NoToAll, "No To All"},
+    {QMessageBox::Help, "Help"}};
 
 // Qt's German catalogue, loaded once and owned by the application.
 QTranslator* GermanCatalogue() {

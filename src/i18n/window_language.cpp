@@ -64,7 +64,9 @@ class LanguageFollower : public QObject {
   const AnalysisState& state_;
 };
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // The text of a row in the table's active column, English where that is empty; nothing when
 // the row is missing or empty in both.

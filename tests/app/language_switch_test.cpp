@@ -58,7 +58,8 @@ struct LanguageSwitchTest : ::testing::Test {
   }
 
   // Runs `inside` on the modal window the next command opens, then lets the command run.
-  void WithModal(const std::function<void(QWidget&)>& inside, const std::function<void()>& command) {
+  void WithModal(const std::function<void(QWidget&)>& inside,
+                 const std::function<void()>& command) {
     bool seen = false;
     QTimer::singleShot(0, window.get(), [&] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -92,9 +93,9 @@ struct LanguageSwitchTest : ::testing::Test {
   QImage aboutPicture;  // as last shown; it carries a line of text
 };
 
-const char* const kGermanTabs[] = {"Kundeninformationen", "Systemdaten",
+const char* const kGermanTabs[] = {"Kundeninformationen",  "Systemdaten",
                                    "Vergleich und Kosten", "Energieberechnung",
-                                   "Energieeinsparungen", "Energieanalysebericht"};
+                                   "Energieeinsparungen",  "Energieanalysebericht"};
 
 TEST_F(LanguageSwitchTest, GermanAtStartShowsGermanCaptionsOnEveryPage) {
   Open(1);
@@ -134,10 +135,9 @@ TEST_P(StoredLanguage, OutsideTheRangeStartsInEnglish) {
   EXPECT_EQ(state->HelpFileBase, "ZOMRA32E");
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoredLanguage, testing::Values(2, -1),
-                         [](const auto& info) {
-                           return info.param < 0 ? std::string("Minus1") : "Plus2";
-                         });
+INSTANTIATE_TEST_SUITE_P(, StoredLanguage, testing::Values(2, -1), [](const auto& info) {
+  return info.param < 0 ? std::string("Minus1") : "Plus2";
+});
 
 TEST_F(LanguageSwitchTest, GermanMessageBoxesHaveGermanButtons) {
   Open(1, true);

@@ -50,7 +50,8 @@ void Collect(QObject& object, std::vector<Shown>& shown) {
     shown.push_back({name, section, key, text});
   };
   if (auto* label = qobject_cast<QLabel*>(&object)) add("stCaptions", name, label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(&object)) add("stCaptions", name, button->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(&object))
+    add("stCaptions", name, button->text());
   if (auto* box = qobject_cast<QGroupBox*>(&object)) add("stCaptions", name, box->title());
   if (auto* menu = qobject_cast<QMenu*>(&object)) add("stCaptions", name, menu->title());
   if (auto* action = qobject_cast<QAction*>(&object)) add("stCaptions", name, action->text());
@@ -71,8 +72,8 @@ void Collect(QObject& object, std::vector<Shown>& shown) {
   if (auto* stack = qobject_cast<QStackedWidget*>(&object);
       stack && !qobject_cast<QTabWidget*>(stack->parent())) {
     for (int i = 0; i < stack->count(); ++i) {
-      shown.push_back({stack->widget(i)->objectName(), "stCaptions",
-                       stack->widget(i)->objectName(), stack->widget(i)->windowTitle()});
+      shown.push_back({stack->widget(i)->objectName(), "stCaptions", stack->widget(i)->objectName(),
+                       stack->widget(i)->windowTitle()});
     }
   }
   if (auto* widget = qobject_cast<QWidget*>(&object)) add("stHints", name, widget->toolTip());
@@ -102,8 +103,8 @@ class TableCompleteness : public testing::TestWithParam<WindowCase> {
   // The window of the case, built as the program builds it.
   std::unique_ptr<QWidget> Build(const std::string& windowClass) {
     if (windowClass == "TFANFORM") {
-      auto window = std::make_unique<MainWindow>(*state, MainWindowServices{settings, locale,
-                                                                            &feedback});
+      auto window =
+          std::make_unique<MainWindow>(*state, MainWindowServices{settings, locale, &feedback});
       // The help window is part of the main window and reads its table.
       GetHelp(kContentsTopic, *state, window.get());
       return window;
@@ -148,8 +149,8 @@ TEST_P(TableCompleteness, EveryShownTextHasItsEnglishAndGermanRow) {
     if (!IsWords(s.text) || data.match(s.component).hasMatch()) continue;
     const std::string key = s.key.toStdString();
     const TranslationTable::Row* row = table.FindRow(s.section, key);
-    const QString where = QStringLiteral("%1 %2 %3 \"%4\"").arg(c.windowClass, s.section, s.key,
-                                                                 s.text);
+    const QString where =
+        QStringLiteral("%1 %2 %3 \"%4\"").arg(c.windowClass, s.section, s.key, s.text);
     if (row == nullptr) {
       missing << where + " has no row";
       continue;
@@ -170,18 +171,18 @@ TEST_P(TableCompleteness, EveryShownTextHasItsEnglishAndGermanRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     , TableCompleteness,
-    testing::Values(
-        WindowCase{"MainWindow", "TFANFORM",
-                   "A\\d+A?Ext|Flow_Step1_Ext|Eff_Step1_Ext|TOTHOURS2?|HIS\\d|Label2", true},
-        WindowCase{"ProgramSetup", "TMULTIP", "PageTitle|LOGOFILEN", true},
-        WindowCase{"UnitsOverview", "TEngForm",
-                   "CURRLABEL|Power_Unit_Label|Fan_pressure_label|Fan_flow_label|"
-                   "Pump_pressure_label|Pump_flow_label",
-                   true},
-        WindowCase{"AboutBox", "TAboutBox", "VersionNumber|WebLink", true},
-        WindowCase{"CompanyLogo", "TCLG", "", true},
-        WindowCase{"ApplicationSelection", "TAPPSEL2", "", true},
-        WindowCase{"MatrixView", "TMView", "", false}),
+    testing::Values(WindowCase{"MainWindow", "TFANFORM",
+                               "A\\d+A?Ext|Flow_Step1_Ext|Eff_Step1_Ext|TOTHOURS2?|HIS\\d|Label2",
+                               true},
+                    WindowCase{"ProgramSetup", "TMULTIP", "PageTitle|LOGOFILEN", true},
+                    WindowCase{"UnitsOverview", "TEngForm",
+                               "CURRLABEL|Power_Unit_Label|Fan_pressure_label|Fan_flow_label|"
+                               "Pump_pressure_label|Pump_flow_label",
+                               true},
+                    WindowCase{"AboutBox", "TAboutBox", "VersionNumber|WebLink", true},
+                    WindowCase{"CompanyLogo", "TCLG", "", true},
+                    WindowCase{"ApplicationSelection", "TAPPSEL2", "", true},
+                    WindowCase{"MatrixView", "TMView", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stored tables: every row of the two windows still on their way has both languages, and

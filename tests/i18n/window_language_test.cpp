@@ -31,28 +31,45 @@ namespace {
 constexpr std::string_view kStored =
     "stCaptions\r\n"
     "TTestForm\x01Test Window\x01\x01Testfenster\r\n"
-    "Caption1\x01" "Design Head:\x01\x01" "Ausl.-F\xC3\xB6rderh\xC3\xB6he:\r\n"
-    "Button1\x01&Close\x01\x01&Schlie\xC3\x9F" "en\r\n"
-    "Group1\x01" "Design Point\x01\x01" "Auslegungspunkt\r\n"
-    "Page1\x01" "Customer Information\x01\x01Kundeninformationen\r\n"
-    "Stacked1\x01" "1: Preferences\x01\x01" "1: Voreinstellungen\r\n"
-    "Action1\x01" "Exit Program\x01\x01Programm beenden\r\n"
+    "Caption1\x01"
+    "Design Head:\x01\x01"
+    "Ausl.-F\xC3\xB6rderh\xC3\xB6he:\r\n"
+    "Button1\x01&Close\x01\x01&Schlie\xC3\x9F"
+    "en\r\n"
+    "Group1\x01"
+    "Design Point\x01\x01"
+    "Auslegungspunkt\r\n"
+    "Page1\x01"
+    "Customer Information\x01\x01Kundeninformationen\r\n"
+    "Stacked1\x01"
+    "1: Preferences\x01\x01"
+    "1: Voreinstellungen\r\n"
+    "Action1\x01"
+    "Exit Program\x01\x01Programm beenden\r\n"
     "Menu1\x01&File\x01\x01&Datei\r\n"
-    "Untranslated1\x01" "Analysis 1\x01\x01" "Analyse 1\r\n"
+    "Untranslated1\x01"
+    "Analysis 1\x01\x01"
+    "Analyse 1\r\n"
     "EnglishOnly1\x01Matrix\r\n"
     "stHints\r\n"
-    "Button1\x01" "Close the window\x01\x01" "Fenster schlie\xC3\x9F" "en\r\n"
+    "Button1\x01"
+    "Close the window\x01\x01"
+    "Fenster schlie\xC3\x9F"
+    "en\r\n"
     "stMultiLines\r\n"
     "Combo1.Items\x01\"1 Year\",\"2 Years\"\x01\x01\"1 Jahr\",\"2 Jahre\"\r\n"
-    "Memo1.Lines\x01" "Dear customer,\"attached, the report\"\x01\x01"
+    "Memo1.Lines\x01"
+    "Dear customer,\"attached, the report\"\x01\x01"
     "Sehr geehrter Kunde,\"anbei, der Bericht\"\r\n"
     "stDlgsCaptions\r\n"
     "Yes\x01&Yes\x01\x01&Ja\r\n"
     "No\x01&No\x01\x01&Nein\r\n"
     "stStrings\r\n"
-    "IDS_1\x01" "Exit Program?\x01\x01Programm beenden?\r\n"
+    "IDS_1\x01"
+    "Exit Program?\x01\x01Programm beenden?\r\n"
     "stOtherStrings\r\n"
-    "Edit1.PlaceholderText\x01" "Enter project name here\x01\x01Projektnamen hier eingeben\r\n"
+    "Edit1.PlaceholderText\x01"
+    "Enter project name here\x01\x01Projektnamen hier eingeben\r\n"
     "Caption1.ErrorText\x01Not a calculation\x01\x01Keine g\xC3\xBCltige Rechnung\r\n"
     "Caption1.NoSuchProperty\x01Nothing\x01\x01Nichts\r\n";
 
@@ -152,9 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"LabelText", [](TestWindow& w) { return w.caption->text(); },
                      "Ausl.-F\xC3\xB6rderh\xC3\xB6he:"},
         PropertyCase{"ButtonText", [](TestWindow& w) { return w.button->text(); },
-                     "&Schlie\xC3\x9F" "en"},
+                     "&Schlie\xC3\x9F"
+                     "en"},
         PropertyCase{"ButtonHint", [](TestWindow& w) { return w.button->toolTip(); },
-                     "Fenster schlie\xC3\x9F" "en"},
+                     "Fenster schlie\xC3\x9F"
+                     "en"},
         PropertyCase{"GroupTitle", [](TestWindow& w) { return w.group->title(); },
                      "Auslegungspunkt"},
         PropertyCase{"TabText", [](TestWindow& w) { return w.tabs->tabText(0); },
@@ -177,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"EmptyGermanCellShowsEnglish",
                      [](TestWindow& w) { return w.englishOnly->text(); }, "Matrix"},
         PropertyCase{"UntranslatedKeepsItsData",
-                     [](TestWindow& w) { return w.untranslated->text(); },
-                     "C:/analyses/plant.SVX"},
+                     [](TestWindow& w) { return w.untranslated->text(); }, "C:/analyses/plant.SVX"},
         PropertyCase{"ChildDialogKeepsItsOwnTable",
                      [](TestWindow& w) { return w.innerCaption->text(); }, "Design Head:"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -228,7 +246,8 @@ TEST(FollowLanguage, AppliesTheStatesLanguageEachTimeTheWindowIsShown) {
   state->LanguageIndex = 1;
   EXPECT_EQ(w.button->text(), "&Close") << "not before it is shown";
   w.window.show();
-  EXPECT_EQ(w.button->text(), QString::fromUtf8("&Schlie\xC3\x9F" "en"));
+  EXPECT_EQ(w.button->text(), QString::fromUtf8("&Schlie\xC3\x9F"
+                                                "en"));
 }
 
 TEST(TranslateButtons, GivesStandardButtonsTheTablesTexts) {

@@ -38,8 +38,9 @@ class ProgramSetupDialog : public QDialog {
   // language on show and when it saves them.
   void UseTranslationHolder(TranslationTable& holder) { holder_ = &holder; }
 
-  // Applies the dialog's language, fills the controls from the state, locks the unit, currency, notation and language choices
-  // while an analysis is open, and brings page `startPage` (0..4) to the front.
+  // Applies the dialog's language, fills the controls from the state and the stored language,
+  // locks the unit, currency, notation and language choices while an analysis is open, and
+  // brings page `startPage` (0..4) to the front.
   void Prepare(AnalysisState& state, ProgramSettings& settings, LocaleProvider& locale,
                int startPage);
   // Prepare, then show modally; QDialog::Accepted when the choices were saved.
