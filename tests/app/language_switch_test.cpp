@@ -22,7 +22,8 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/widget_form.h"
-#include "i18n/window_language.h"
+#include "i18n/qt_dialog_texts.h"
+#include "i18n/translation_table.h"
 #include "model/analysis_state.h"
 #include "output/chart_model.h"
 #include "storage/program_settings.h"
@@ -40,6 +41,9 @@ struct LanguageSwitchTest : ::testing::Test {
   test::RecordingFeedback feedback;
   std::unique_ptr<AnalysisState> state = std::make_unique<AnalysisState>();
   std::unique_ptr<MainWindow> window;
+
+  // Qt's catalogue is the application's: later tests start without it.
+  void TearDown() override { UseQtDialogLanguage(0); }
 
   // Starts the program with LANGUAGE as stored; message boxes are real ones when asked for.
   void Open(QVariant language, bool realMessageBoxes = false) {
