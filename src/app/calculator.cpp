@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/calculator_expression.h"
+#include "i18n/window_language.h"
 
 namespace kavro {
 
@@ -24,13 +25,16 @@ void ShowBuiltInCalculator(QWidget* parent) {
   expression->setPlaceholderText(QStringLiteral("for example (18500 - 2500) / 12"));
   auto* result = new QLabel(&dialog);
   result->setObjectName(QStringLiteral("CalculatorResult"));
+  result->setProperty("errorText", QStringLiteral("Not a calculation"));
   result->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(expression);
   layout->addWidget(result);
+  // Worded from the table of the window that opens it.
+  if (parent) ApplyTexts(dialog, WindowTable(*parent->window()));
   QObject::connect(expression, &QLineEdit::returnPressed, &dialog, [expression, result] {
     const auto value = EvaluateExpression(expression->text().toStdString());
     result->setText(value ? QStringLiteral("= %1").arg(*value, 0, 'g', 12)
-                          : QStringLiteral("Not a calculation"));
+                          : result->property("errorText").toString());
   });
   dialog.resize(360, dialog.sizeHint().height());
   dialog.exec();

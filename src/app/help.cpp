@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/help_window.h"
+#include "i18n/window_language.h"
 #include "model/analysis_state.h"
 
 namespace kavro {
@@ -41,6 +42,8 @@ void GetHelp(const std::string& topic, const AnalysisState& state, QWidget* pare
     window = new HelpWindow(parent);
     if (!parent) window->setAttribute(Qt::WA_DeleteOnClose);
   }
+  // The help window is part of the window that asks and speaks its language.
+  if (parent) ApplyTexts(*window, WindowTable(*parent->window()));
   window->ShowPage(HelpPagePath(state.HelpFileBase, topic),
                    HelpPagePath(state.HelpFileBase, kContentsTopic));
   window->show();

@@ -18,7 +18,10 @@
 #include "app/widget_form.h"
 #include "app/wizard.h"
 #include "calc/analysis_window.h"
+#include "i18n/language.h"
 #include "i18n/message_tables.h"
+#include "i18n/qt_dialog_texts.h"
+#include "i18n/window_language.h"
 #include "input/field_binding.h"
 #include "input/field_events.h"
 #include "input/field_handlers.h"
@@ -49,6 +52,8 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
       feedback_(services.feedback),
       fileDialogs_(std::move(services.fileDialogs)) {
   ui_->setupUi(this);
+  // The recent files and the operating hours carry data, never words.
+  UseTable(*this, messages_, {"HIS1", "HIS2", "HIS3", "HIS4", "TOTHOURS", "TOTHOURS2"});
   if (feedback_ == nullptr) {
     ownFeedback_ = std::make_unique<MessageBoxFeedback>(messages_, this);
     feedback_ = ownFeedback_.get();
@@ -63,6 +68,7 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
   ConnectReport();
   BuildRecentMenu();
   aboutBox_ = new AboutBox(this);
+  FollowLanguage(*aboutBox_, state_);
   timer1_.setSingleShot(true);
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
@@ -97,6 +103,7 @@ void MainWindow::FormShow() {
   }
   settings_.SaveProgramVersion();
   settings_.LoadOptions(state_, locale_);
+  SelectLanguage(state_, fileMessages_);
   RefreshUnitLabels(state_, *form_);
   if (state_.Options.FirstRun) {
     timer1_.start();
@@ -107,6 +114,9 @@ void MainWindow::FormShow() {
   raise();
   if (state_.MainWindowReady) set_fieldsA(state_, *form_);
   form_->SetVisible("DutyCyclePanel", false);
+  // Before the command-line file opens, so that the words it copies from the tables (chart
+  // titles, curve captions, method names) are already in the user's language.
+  SwitchLanguage();
   state_.CommandLineFilePresent =
       !state_.CommandLineFile.empty() &&
       QFileInfo::exists(QString::fromStdString(state_.CommandLineFile));
@@ -126,11 +136,18 @@ void MainWindow::Timer1Timer() {
 
 void MainWindow::PropertiesClick(int page) {
   ProgramSetupDialog dialog(this);
+  dialog.UseTranslationHolder(fileMessages_);
   connect(&dialog, &ProgramSetupDialog::helpRequested, this,
           [this] { GetHelp(kContentsTopic, state_, this); });
   dialog.Run(state_, settings_, locale_, page);
   form_->SetChecked("IntroScreen", state_.Options.ShowIntroScreen);
+  SwitchLanguage();
   RefreshUnitLabels(state_, *form_);
+}
+
+void MainWindow::SwitchLanguage() {
+  UseQtDialogLanguage(state_.LanguageIndex);
+  ApplyLanguage(*this, LanguageColumn(state_.LanguageIndex));
 }
 
 void MainWindow::btnHomePageClick() {

@@ -117,6 +117,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   bool FormCloseQuery();
   void FormClose();
   void Timer1Timer();
+  void SwitchLanguage();
 
   void StartAnalysisOf(bool fan);
   bool ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pumpKey);
@@ -128,6 +129,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void ShowGuidePanel();
   void ConnectCharts();
   void ConnectReport();
+  void ApplyLegendWording();
   void ShowGraphPanel(int tab);
   void PrintChartClick(std::string_view chart);
   bool SaveBeforeOpening(const char* pumpKey, const char* fanKey);

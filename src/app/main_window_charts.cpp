@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
+#include <vector>
 
 #include "app/click_filter.h"
 #include "app/forms/graph_panel.h"
@@ -47,6 +48,20 @@ void MainWindow::ApplyChartWording(Application application) {
   } else {
     ApplyFanChartWording(charts_, state_, *form_, messages_);
   }
+  ApplyLegendWording();
+}
+
+// The legend entries and the payback chart's years, worded from the tables like the titles.
+void MainWindow::ApplyLegendWording() {
+  if (!state_.AnalysisActive()) return;
+  const std::pair<const char*, std::vector<const char*>> legends[] = {
+      {"Control_Word", {"PointSeries1", "PointSeries1A", "PointSeries3", "PointSeries5"}},
+      {"Surge_Word", {"SurgeSeries1", "SurgeSeries2", "SurgeSeries3", "SurgeSeries4"}},
+      {"Drive_Word", {"PowerRequired_Drive", "PowerRequired_Anu_Drive"}}};
+  for (const auto& [word, series] : legends) {
+    for (const char* name : series) charts_.Series(name).Title = form_->Text(word);
+  }
+  charts_.Named("PayBackChart1").Bottom.Title = messages_.LookUpText("IDS_89");
 }
 
 void MainWindow::RefreshCharts() {

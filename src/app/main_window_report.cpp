@@ -13,6 +13,7 @@
 #include "app/forms/email_report_dialog.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
+#include "i18n/window_language.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
 #include "output/export_file_name.h"
@@ -128,6 +129,7 @@ void MainWindow::EmailButtonClick() {
   }
   if (emailDialog_ == nullptr) {
     emailDialog_ = new EmailReportDialog(*mailClient_, *feedback_, fileMessages_, this);
+    FollowLanguage(*emailDialog_, state_);
     emailDialog_->SetExportReport(
         [this](QString* attachmentPath) { return ExportReportPdfForMail(attachmentPath); });
   }

@@ -8,6 +8,7 @@
 #include "app/widget_form.h"
 #include "app/wizard.h"
 #include "calc/analysis_window.h"
+#include "i18n/window_language.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "output/chart_filling.h"
@@ -42,6 +43,7 @@ void MainWindow::NewApp() {
   }
   // The dialog closes first, then the chosen analysis starts.
   AppSelectionDialog dialog(this);
+  FollowLanguage(dialog, state_);
   void (MainWindow::*chosen)() = nullptr;
   const auto choose = [&](const char* button, void (MainWindow::*command)()) {
     if (auto* found = dialog.findChild<QAbstractButton*>(QLatin1String(button))) {
@@ -81,6 +83,7 @@ void MainWindow::StartAnalysisOf(bool fan) {
   if (!confirmed) return;
   if (state_.Options.ShowUnitsOverview) {
     UnitsOverviewDialog overview(this);
+    FollowLanguage(overview, state_);
     const int result = overview.Run(state_);
     state_.Options.ShowUnitsOverview = overview.ShowAgain();
     settings_.SaveShowUnitsOverview(state_.Options.ShowUnitsOverview);

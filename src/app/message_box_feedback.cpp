@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "i18n/qt_dialog_texts.h"
 #include "i18n/translation_table.h"
 
 namespace kavro {
@@ -60,6 +61,7 @@ Answer MessageBoxFeedback::AskText(std::string_view text, MessageKind kind, Butt
   QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(),
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   ButtonsOf(buttons), parent_.data());
+  TranslateButtons(box, messages_);
   return AnswerOf(box.exec());
 }
 

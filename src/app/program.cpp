@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "i18n/language.h"
 #include "model/analysis_state.h"
 #include "model/fatal_error.h"
 #include "model/system_locale.h"
@@ -50,7 +51,10 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
 
-  SplashWindow splash;
+  QSettings store(QStringLiteral("NORLIND"), QStringLiteral("VADEZO"));
+  ProgramSettings settings(store);
+  // The start-up picture already speaks the stored language.
+  SplashWindow splash(LanguageColumn(settings.StoredLanguage()));
   splash.show();
   QApplication::processEvents();
 
@@ -64,9 +68,6 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
                           locale);
   state.CommandLineFile = commandLine.File;
   SetFatalErrorHandler(ShowFatalError);
-
-  QSettings store(QStringLiteral("NORLIND"), QStringLiteral("VADEZO"));
-  ProgramSettings settings(store);
 
   int exitCode = 0;
   {

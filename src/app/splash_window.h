@@ -4,10 +4,11 @@
 
 namespace kavro {
 
-// The start-up picture (TLOADING): the product title, shown while the windows are created.
+// The start-up picture (TLOADING): the product title, shown while the windows are created,
+// its one-line description in the language of table column `languageColumn`.
 class SplashWindow : public QSplashScreen {
  public:
-  SplashWindow();
+  explicit SplashWindow(int languageColumn);
 };
 
 }  // namespace kavro

@@ -17,6 +17,11 @@ void SelectHelpFile(AnalysisState& state) {
   state.HelpFileBase = HelpFileBaseFor(state.LanguageIndex);
 }
 
+void SelectLanguage(AnalysisState& state, TranslationTable& holder) {
+  SelectHelpFile(state);
+  holder.ApplyLanguage(LanguageColumn(state.LanguageIndex));
+}
+
 int LimitLanguageIndex(int storedValue) {
   return storedValue == 1 ? 1 : 0;
 }

@@ -97,6 +97,40 @@ std::string TranslationTable::LookUpText(std::string_view key) const {
   return Text(kStringsSection, key);
 }
 
+std::vector<std::string> SplitCommaText(std::string_view text) {
+  std::vector<std::string> items;
+  if (text.empty()) return items;
+  std::size_t at = 0;
+  while (true) {
+    std::string item;
+    if (at < text.size() && text[at] == '"') {
+      // A quoted item runs to the quote that is not doubled; a missing one ends the text.
+      for (++at; at < text.size(); ++at) {
+        if (text[at] != '"') {
+          item += text[at];
+        } else if (at + 1 < text.size() && text[at + 1] == '"') {
+          item += '"';
+          ++at;
+        } else {
+          ++at;
+          break;
+        }
+      }
+      const auto comma = text.find(',', at);
+      at = comma == std::string_view::npos ? text.size() : comma;
+    } else {
+      const auto comma = text.find(',', at);
+      const auto end = comma == std::string_view::npos ? text.size() : comma;
+      item = text.substr(at, end - at);
+      at = end;
+    }
+    items.push_back(std::move(item));
+    if (at >= text.size()) break;
+    ++at;  // past the comma
+  }
+  return items;
+}
+
 bool TranslationTable::ApplyLanguage(int column) {
   if (column == activeColumn_ || column < 1 || column > kLanguageCount) return false;
   activeColumn_ = column;

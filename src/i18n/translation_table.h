@@ -14,6 +14,7 @@ inline constexpr int kEnglishColumn = 1;
 inline constexpr int kGermanColumn = 3;
 inline constexpr char kColumnSeparator = '\x01';
 inline constexpr std::string_view kStringsSection = "stStrings";
+inline constexpr std::string_view kOtherStrings = "stOtherStrings";
 
 // The translated texts of one window: sections ("stCaptions", "stHints", "stStrings", ...) of
 // rows, each a key and one text per language column.
@@ -45,14 +46,19 @@ class TranslationTable {
 
   const Section* FindSection(std::string_view name) const;
   const std::vector<Section>& Sections() const { return sections_; }
+  // The row of `key` in `section` (letter case ignored), or nullptr.
+  const Row* FindRow(std::string_view section, std::string_view key) const;
 
  private:
-  const Row* FindRow(std::string_view section, std::string_view key) const;
 
   std::vector<Section> sections_;
   // Lower-cased "section\x01key" to (section index, row index).
   std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> index_;
   int activeColumn_ = kEnglishColumn;
 };
+
+// The items of a multi-line text ("X.Lines", "X.Items"): separated by commas; an item in double
+// quotes may hold commas, and a doubled quote inside it stands for one quote.
+std::vector<std::string> SplitCommaText(std::string_view text);
 
 }  // namespace kavro

@@ -68,7 +68,7 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
 
   ApplyNumberFormat(state, Limited(Value("PROGRAM", "NTU", 0).toInt(), 2), locale);
   locale.SetProcessSeparators(state.Separators);
-  state.LanguageIndex = Limited(Value("PROGRAM", "LANGUAGE", 0).toInt(), 1);
+  state.LanguageIndex = StoredLanguage();
   SelectHelpFile(state);
 
   options.FirstRun = Value("PRG", "MC", true).toBool();
@@ -99,6 +99,10 @@ void ProgramSettings::SaveOptions(const SetupChoices& choices) {
   SetValue("PROGRAM", "CCT", QString::fromStdString(choices.CustomCurrency));
   SetValue("PROGRAM", "NTU", choices.NumberFormat);
   SetValue("PROGRAM", "LANGUAGE", choices.LanguageIndex);
+}
+
+int ProgramSettings::StoredLanguage() const {
+  return Limited(Value("PROGRAM", "LANGUAGE", 0).toInt(), 1);
 }
 
 std::array<bool, kChartSelectionCount> ProgramSettings::ChartSelections() const {

@@ -21,6 +21,8 @@ class ProgramSettings {
   // and company details, logo, recent files and the first-run flag. Out-of-range indices read
   // as 0; missing values take their defaults.
   void LoadOptions(AnalysisState& state, LocaleProvider& locale) const;
+  // The stored LanguageIndex ("LANGUAGE"); a value outside 0..1 reads as 0.
+  int StoredLanguage() const;
 
   // "&Save and Exit" of Program Setup: logo, preparer and company details, the switches, units,
   // currency, notation and language. The report switches L1..L7 are stored too, so that a

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "i18n/message_tables.h"
 #include "model/analysis_state.h"
 #include "model/units.h"
 #include "storage/program_settings.h"
@@ -285,6 +286,29 @@ TEST_F(ProgramSetupDialogTest, SaveStoresSwitchesDetailsAndLanguage) {
   EXPECT_EQ(store.value("SETUP/PROGRAM/LANGUAGE").toInt(), 1);
   EXPECT_EQ(state->LanguageIndex, 1);
   EXPECT_EQ(state->HelpFileBase, "ZOMRA32G");
+}
+
+TEST_F(ProgramSetupDialogTest, ShowingReadsTheStoredLanguageForTheBoxTheHolderAndTheHelp) {
+  store.setValue("SETUP/PROGRAM/LANGUAGE", 1);
+  TranslationTable holder = LoadTranslationTable("TTranslation_Form");
+  dialog.UseTranslationHolder(holder);
+  dialog.Prepare(*state, settings, locale, 0);
+  EXPECT_EQ(Find<QComboBox>("LanguageCombo")->currentIndex(), 1);
+  EXPECT_EQ(state->LanguageIndex, 1);
+  EXPECT_EQ(holder.LookUpText("IDS_4"), "Weiter?");
+  EXPECT_EQ(state->HelpFileBase, "ZOMRA32G");
+}
+
+TEST_F(ProgramSetupDialogTest, SavingSwitchesTheDialogAndTheHolder) {
+  TranslationTable holder = LoadTranslationTable("TTranslation_Form");
+  dialog.UseTranslationHolder(holder);
+  dialog.Prepare(*state, settings, locale, 0);
+  Find<QComboBox>("LanguageCombo")->setCurrentIndex(1);
+  EXPECT_EQ(Find<QPushButton>("CancelB")->text(), "&Cancel") << "not before it is saved";
+  EXPECT_EQ(holder.LookUpText("IDS_4"), "Continue?");
+  Click<QPushButton>("SelectB");
+  EXPECT_EQ(Find<QPushButton>("CancelB")->text(), "&Abbrechen");
+  EXPECT_EQ(holder.LookUpText("IDS_4"), "Weiter?");
 }
 
 TEST_F(ProgramSetupDialogTest, CancelKeepsEverything) {

@@ -47,6 +47,9 @@ TEST(TranslationPanel, CarriesTheEnglishWordsForCode) {
                              Label("PUMP_CURVE_HORIZ", "The pump curve at point 1 is horizontal"),
                              Label("Fan_Application_Name", "Fan Application"),
                              Label("Pump_Application_Name", "Pump Application"),
+                             Label("Control_Word", "Control"),
+                             Label("Surge_Word", "Surge"),
+                             Label("Drive_Word", "Drive"),
                          });
   test::ExpectUniqueNames(panel);
 }

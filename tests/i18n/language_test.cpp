@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "i18n/translation_table.h"
 #include "model/analysis_state.h"
 
 namespace kavro {
@@ -36,6 +37,21 @@ TEST(Language, SelectHelpFileFollowsTheLanguage) {
   state->LanguageIndex = 0;
   SelectHelpFile(*state);
   EXPECT_EQ(state->HelpFileBase, "ZOMRA32E");
+}
+
+TEST(Language, SelectLanguageSwitchesTheHolderAndTheHelpTogether) {
+  auto state = std::make_unique<AnalysisState>();
+  TranslationTable holder = TranslationTable::Parse(
+      "stStrings\r\nIDS_4\x01" "Continue?\x01\x01Weiter?\r\nIDS_5\x01Only English\r\n");
+  state->LanguageIndex = 1;
+  SelectLanguage(*state, holder);
+  EXPECT_EQ(state->HelpFileBase, "ZOMRA32G");
+  EXPECT_EQ(holder.LookUpText("IDS_4"), "Weiter?");
+  EXPECT_EQ(holder.LookUpText("IDS_5"), "Only English") << "an empty German cell shows English";
+  state->LanguageIndex = 0;
+  SelectLanguage(*state, holder);
+  EXPECT_EQ(state->HelpFileBase, "ZOMRA32E");
+  EXPECT_EQ(holder.LookUpText("IDS_4"), "Continue?");
 }
 
 }  // namespace

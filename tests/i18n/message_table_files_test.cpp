@@ -47,10 +47,12 @@ std::set<std::string> NumberedKeys(std::initializer_list<std::pair<int, int>> ra
 }
 
 TEST(MessageTableFiles, AreStoredWithCrLfLines) {
-  for (const char* windowClass : {"TFANFORM", "TTranslation_Form"}) {
+  for (const char* windowClass : {"TFANFORM", "TTranslation_Form", "TMULTIP", "TEngForm",
+                                  "TEMAILREPORT", "TAboutBox", "TCLG", "TAPPSEL2", "TMView",
+                                  "TLOADING"}) {
     const std::string stored = Stored(windowClass);
     ASSERT_FALSE(stored.empty()) << windowClass;
-    EXPECT_TRUE(stored.starts_with("stStrings\r\n")) << windowClass;
+    EXPECT_TRUE(stored.starts_with("stCaptions\r\n")) << windowClass;
     for (std::size_t i = stored.find('\n'); i != std::string::npos; i = stored.find('\n', i + 1)) {
       ASSERT_EQ(stored[i - 1], '\r') << windowClass << " at byte " << i;
     }

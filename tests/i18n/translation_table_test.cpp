@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kavro {
 namespace {
 
@@ -93,6 +96,31 @@ TEST(TranslationTable, ExtraColumnsBeyondNineAreIgnored) {
   const auto& row = table.FindSection("stStrings")->Rows.front();
   EXPECT_EQ(row.Columns[8], "9");
 }
+
+struct CommaTextCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> items;
+};
+
+class CommaText : public testing::TestWithParam<CommaTextCase> {};
+
+TEST_P(CommaText, SplitsIntoItems) {
+  EXPECT_EQ(SplitCommaText(GetParam().text), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CommaText,
+    testing::Values(
+        CommaTextCase{"Plain", "PDF,RTF,XLS", {"PDF", "RTF", "XLS"}},
+        CommaTextCase{"QuotedWithBlanks", "\"1 Year\",\"2 Years\"", {"1 Year", "2 Years"}},
+        CommaTextCase{"QuotedComma", "Dear customer,\"attached, the report\"",
+                      {"Dear customer", "attached, the report"}},
+        CommaTextCase{"DoubledQuote", "\"the \"\"GO!\"\" button\",x", {"the \"GO!\" button", "x"}},
+        CommaTextCase{"EmptyItems", "a,,b,", {"a", "", "b", ""}},
+        CommaTextCase{"UnclosedQuote", "\"open,end", {"open,end"}},
+        CommaTextCase{"Empty", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kavro

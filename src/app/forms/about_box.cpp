@@ -5,6 +5,7 @@
 
 #include "app/last_resort.h"
 #include "app/product_title.h"
+#include "i18n/window_language.h"
 #include "ui_about_box.h"
 
 namespace kavro {
@@ -12,7 +13,7 @@ namespace kavro {
 namespace {
 
 // The product picture: the program's name over a drive-and-fan emblem.
-QPixmap ProductPicture() {
+QPixmap ProductPicture(const QString& productLine) {
   QPixmap picture(450, 455);
   picture.fill(Qt::white);
   QPainter painter(&picture);
@@ -30,7 +31,8 @@ QPixmap ProductPicture() {
   }
   painter.setBrush(Qt::white);
   painter.drawEllipse(QPointF(225, 190), 16, 16);
-  DrawProductTitle(painter, QRectF(25, 310, 400, 50), QRectF(25, 360, 400, 40), 24, 11);
+  DrawProductTitle(painter, QRectF(25, 310, 400, 50), QRectF(25, 360, 400, 40), 24, 11,
+                   productLine);
   return picture;
 }
 
@@ -39,7 +41,6 @@ QPixmap ProductPicture() {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TAboutBox>()) {
   ui_->setupUi(this);
   setFixedSize(size());
-  ui_->ProductImage->setPixmap(ProductPicture());
   InstallLastResortHandler();
 }
 
@@ -47,7 +48,9 @@ AboutBox::~AboutBox() = default;
 
 void AboutBox::showEvent(QShowEvent* event) {
   ui_->VersionNumber->setText(QStringLiteral(KAVRO_VERSION));
-  setWindowTitle(QString::fromUtf8("About Kavro® Tallowin"));
+  // The picture carries a line of text in the box's language, set as it is shown.
+  ui_->ProductImage->setPixmap(ProductPicture(QString::fromStdString(
+      WindowTable(*this).Text(kOtherStrings, "ProductImage.ProductLine"))));
   const QString address = QString::fromLatin1(kMakerWebAddress);
   ui_->WebLink->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
   QDialog::showEvent(event);

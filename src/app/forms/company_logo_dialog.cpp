@@ -4,9 +4,23 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "i18n/qt_dialog_texts.h"
+#include "i18n/window_language.h"
 #include "ui_company_logo_dialog.h"
 
 namespace kavro {
+
+namespace {
+
+constexpr char kPictureFilter[] = "OpenPictureDialog1.Filter";
+
+// A text of the asking dialog's table, in that dialog's language.
+QString DialogText(QWidget* parent, std::string_view section, std::string_view key) {
+  if (parent == nullptr) return {};
+  return QString::fromStdString(WindowTable(*parent->window()).Text(section, key));
+}
+
+}  // namespace
 
 bool ShowLogoPicture(QLabel& box, const QString& path) {
   QPixmap picture;
@@ -27,12 +41,14 @@ bool ShowLogoPicture(QLabel& box, const QString& path) {
 LogoDialogHooks SystemLogoDialogHooks() {
   return LogoDialogHooks{
       [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(
-            parent, QString(), QString(),
-            QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg *.gif);;All files (*)"));
+        return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                            DialogText(parent, kOtherStrings, kPictureFilter));
       },
       [](QWidget* parent, const QString& text) {
-        QMessageBox::warning(parent, QStringLiteral("Warning"), text);
+        QMessageBox box(QMessageBox::Warning, DialogText(parent, "stDlgsCaptions", "Warning"), text,
+                        QMessageBox::Ok, parent);
+        if (parent != nullptr) TranslateButtons(box, WindowTable(*parent->window()));
+        box.exec();
       },
   };
 }
@@ -69,7 +85,7 @@ void CompanyLogoDialog::SelectFile() {
   if (chosen.isEmpty()) return;
   path_ = chosen;
   if (!ShowLogoPicture(*ui_->LogoImage, chosen)) {
-    hooks_.Warn(this, QStringLiteral("Invalid graphic format, company logo not loaded !"));
+    hooks_.Warn(this, QString::fromStdString(WindowTable(*this).LookUpText("IDS_1")));
   }
 }
 

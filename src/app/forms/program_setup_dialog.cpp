@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "i18n/language.h"
+#include "i18n/window_language.h"
 #include "model/analysis_state.h"
 #include "storage/program_settings.h"
 #include "storage/setup_choices.h"
@@ -63,6 +65,8 @@ ProgramSetupDialog::ProgramSetupDialog(QWidget* parent, LogoDialogHooks logoHook
   connect(ui_->SelectB, &QPushButton::clicked, this, &ProgramSetupDialog::SaveAndExit);
   connect(ui_->CancelB, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->HelpB, &QPushButton::clicked, this, &ProgramSetupDialog::helpRequested);
+  connect(ui_->LanguageCombo, &QComboBox::currentIndexChanged, this,
+          &ProgramSetupDialog::LanguageComboChange);
 }
 
 ProgramSetupDialog::~ProgramSetupDialog() = default;
@@ -72,8 +76,13 @@ void ProgramSetupDialog::Prepare(AnalysisState& state, ProgramSettings& settings
   state_ = &state;
   settings_ = &settings;
   locale_ = &locale;
+  ApplyDialogLanguage();
   ShowChoices(CurrentChoices(state));
   LockChoices(state.AnalysisActive());
+  // The stored language is the one the box offers, and the one the holder and help follow.
+  state.LanguageIndex = settings.StoredLanguage();
+  ui_->LanguageCombo->setCurrentIndex(state.LanguageIndex);
+  SelectHelpAndHolder();
   ShowPage(startPage >= 0 && startPage < kPageCount ? startPage : 0);
 }
 
@@ -158,6 +167,7 @@ void ProgramSetupDialog::ShowLogoFile(const QString& path) {
 
 void ProgramSetupDialog::ViewLogo() {
   CompanyLogoDialog logoDialog(this, logoHooks_);
+  if (state_ != nullptr) FollowLanguage(logoDialog, *state_);
   if (const auto chosen = logoDialog.Run(ui_->LOGOFILEN->text())) {
     ui_->LOGOFILEN->setText(*chosen);
   }
@@ -167,7 +177,27 @@ void ProgramSetupDialog::SaveAndExit() {
   const SetupChoices choices = Choices();
   settings_->SaveOptions(choices);
   ApplyChoices(*state_, choices, *locale_);
+  SelectHelpAndHolder();
+  ApplyDialogLanguage();
   accept();
+}
+
+// The choice in the box takes effect only when saved: the dialog keeps the stored language.
+void ProgramSetupDialog::LanguageComboChange() {
+  if (state_ != nullptr) ApplyDialogLanguage();
+}
+
+void ProgramSetupDialog::ApplyDialogLanguage() {
+  // The page title copies the page's caption.
+  if (ApplyLanguage(*this, LanguageColumn(state_->LanguageIndex))) ShowPage(CurrentPage());
+}
+
+void ProgramSetupDialog::SelectHelpAndHolder() {
+  if (holder_ != nullptr) {
+    SelectLanguage(*state_, *holder_);
+  } else {
+    SelectHelpFile(*state_);
+  }
 }
 
 }  // namespace kavro

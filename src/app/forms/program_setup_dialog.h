@@ -19,6 +19,7 @@ struct AnalysisState;
 class LocaleProvider;
 class ProgramSettings;
 struct SetupChoices;
+class TranslationTable;
 
 // Program Setup: preferences, report layout, engineering units, currency and number notation
 // on five pages. "&Save and Exit" stores the choices and applies them at once; "&Cancel" keeps
@@ -33,8 +34,13 @@ class ProgramSetupDialog : public QDialog {
                               LogoDialogHooks logoHooks = SystemLogoDialogHooks());
   ~ProgramSetupDialog() override;
 
-  // Fills the controls from the state, locks the unit, currency, notation and language choices
-  // while an analysis is open, and brings page `startPage` (0..4) to the front.
+  // The translation holder, whose language follows the options when the dialog reads the stored
+  // language on show and when it saves them.
+  void UseTranslationHolder(TranslationTable& holder) { holder_ = &holder; }
+
+  // Applies the dialog's language, fills the controls from the state and the stored language,
+  // locks the unit, currency, notation and language choices while an analysis is open, and
+  // brings page `startPage` (0..4) to the front.
   void Prepare(AnalysisState& state, ProgramSettings& settings, LocaleProvider& locale,
                int startPage);
   // Prepare, then show modally; QDialog::Accepted when the choices were saved.
@@ -54,6 +60,9 @@ class ProgramSetupDialog : public QDialog {
   void ShowLogoFile(const QString& path);
   void ViewLogo();
   void SaveAndExit();
+  void LanguageComboChange();
+  void ApplyDialogLanguage();
+  void SelectHelpAndHolder();
 
   std::unique_ptr<Ui::TMULTIP> ui_;
   LogoDialogHooks logoHooks_;
@@ -63,6 +72,7 @@ class ProgramSetupDialog : public QDialog {
   AnalysisState* state_ = nullptr;
   ProgramSettings* settings_ = nullptr;
   LocaleProvider* locale_ = nullptr;
+  TranslationTable* holder_ = nullptr;
 };
 
 }  // namespace kavro
