@@ -79,7 +79,9 @@ TEST(MessageTableFiles, TranslationHolderTableHasEveryKey) {
       "IDS_171", "IDS_172", "IDS_173", "IDS_174", "IDS_176", "IDS_181", "IDS_182", "IDS_183",
       "IDS_184", "IDS_186", "IDS_191", "IDS_192", "IDS_193", "IDS_194", "IDS_196", "IDS_201",
       "IDS_202", "IDS_203", "IDS_204", "IDS_206", "IDS_211", "IDS_212", "IDS_213", "IDS_214",
-      "IDS_216", "IDS_221", "IDS_224"};
+      "IDS_216", "IDS_221", "IDS_224",
+      // The XLSX export, which the program offers beyond the other formats.
+      "IDS_225", "IDS_226", "IDS_227", "IDS_228"};
   EXPECT_EQ(Keys(Table("TTranslation_Form")), expected);
 }
 
