@@ -30,7 +30,10 @@ std::string PaybackText(const AnalysisState& state, const TranslationTable& mess
   const double years = state.Money.SimplePayback;
   if (years <= kImmediatePayback) return messages.LookUpText("IDS_91");
   if (years > kLongestPaybackShown) return messages.LookUpText("IDS_90");
-  return FormatGroupedNumber(years, 2, state.Separators) + " " + messages.LookUpText("IDS_89");
+  // The German word carries a blank of its own (" Jahre"); one blank separates number and word.
+  std::string word = messages.LookUpText("IDS_89");
+  word.erase(0, word.find_first_not_of(' '));
+  return FormatGroupedNumber(years, 2, state.Separators) + " " + word;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "i18n/translation_table.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
 #include "support/main_window_messages.h"
@@ -62,6 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PaybackCase{"NoSaving", 500.0, 0.0, 10000.0, "Never"},
                       PaybackCase{"Loss", 500.0, -50.0, 10000.0, "Never"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Savings, GermanPaybackHasOneBlankBeforeTheWord) {
+  TranslationTable german = MainWindowMessages();
+  german.ApplyLanguage(kGermanColumn);
+  state.Money.DriveCost = 250.0;
+  SaveEnergyCost(100.0);
+  ShowSavings(state, form, german);
+  EXPECT_EQ(form.Text("PAYBACKLABEL"), "2.50 Jahre");
+}
 
 TEST_F(Savings, FillTheResultTextsAndTheFiveYearSeries) {
   state.Money.DriveCost = 20000.0;
