@@ -20,6 +20,7 @@
 #include "app/forms/about_box.h"
 #include "app/forms/app_selection_dialog.h"
 #include "app/forms/company_logo_dialog.h"
+#include "app/forms/email_report_dialog.h"
 #include "app/forms/matrix_view_dialog.h"
 #include "app/forms/program_setup_dialog.h"
 #include "app/forms/units_overview_dialog.h"
@@ -29,6 +30,7 @@
 #include "model/analysis_state.h"
 #include "storage/program_settings.h"
 #include "support/fake_locale.h"
+#include "support/fake_mail_client.h"
 #include "support/recording_feedback.h"
 
 namespace kavro {
@@ -115,6 +117,9 @@ class TableCompleteness : public testing::TestWithParam<WindowCase> {
     if (windowClass == "TCLG") return std::make_unique<CompanyLogoDialog>();
     if (windowClass == "TAPPSEL2") return std::make_unique<AppSelectionDialog>();
     if (windowClass == "TMView") return std::make_unique<MatrixViewDialog>();
+    if (windowClass == "TEMAILREPORT") {
+      return std::make_unique<EmailReportDialog>(mail, feedback, holder);
+    }
     return nullptr;
   }
 
@@ -123,6 +128,8 @@ class TableCompleteness : public testing::TestWithParam<WindowCase> {
   ProgramSettings settings{store};
   test::FakeLocale locale{NumberSeparators{".", ","}};
   test::RecordingFeedback feedback;
+  test::FakeMailClient mail;
+  TranslationTable holder = LoadTranslationTable("TTranslation_Form");
   std::unique_ptr<AnalysisState> state = std::make_unique<AnalysisState>();
 };
 
@@ -182,12 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"AboutBox", "TAboutBox", "VersionNumber|WebLink", true},
                     WindowCase{"CompanyLogo", "TCLG", "", true},
                     WindowCase{"ApplicationSelection", "TAPPSEL2", "", true},
-                    WindowCase{"MatrixView", "TMView", "", false}),
+                    WindowCase{"MatrixView", "TMView", "", false},
+                    WindowCase{"EmailReport", "TEMAILREPORT", "MAILSTAT", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The stored tables: every row of the two windows still on their way has both languages, and
-// the matrix view's table has English only.
-TEST(StoredTables, WindowsNotBuiltHereCarryBothLanguagesAndTheMatrixViewEnglishOnly) {
+// The stored tables: every row of the translation holder and the e-mail dialog has both
+// languages, and the matrix view's table has English only.
+TEST(StoredTables, HolderAndEmailDialogCarryBothLanguagesAndTheMatrixViewEnglishOnly) {
   for (const char* windowClass : {"TEMAILREPORT", "TTranslation_Form"}) {
     const TranslationTable table = LoadTranslationTable(windowClass);
     ASSERT_FALSE(table.Sections().empty()) << windowClass;
@@ -201,7 +209,8 @@ TEST(StoredTables, WindowsNotBuiltHereCarryBothLanguagesAndTheMatrixViewEnglishO
   const TranslationTable email = LoadTranslationTable("TEMAILREPORT");
   EXPECT_EQ(email.Text("stCaptions", "TEMAILREPORT"), "E-mail Report");
   EXPECT_EQ(SplitCommaText(email.Text("stMultiLines", "attachement.Items")).size(), 6U);
-  for (const auto& section : LoadTranslationTable("TMView").Sections()) {
+  const TranslationTable matrixView = LoadTranslationTable("TMView");
+  for (const auto& section : matrixView.Sections()) {
     for (const auto& row : section.Rows) {
       EXPECT_TRUE(row.Columns[kGermanColumn - 1].empty()) << "TMView " << row.Key;
     }

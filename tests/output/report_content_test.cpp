@@ -282,7 +282,8 @@ TEST(ReportContent, GermanTemplateCarriesGermanCaptionsAndTheSameObjects) {
 TEST(ReportContent, RightAlignedAutoWidthTextsGrowToTheLeft) {
   ReportFixture f;
   f.Set({{"DRIVETOTALKWHR", "123,456,789"}});
-  const PreparedObject* total = FindPrepared(f.Prepare(), "TOTAL_DRIVE_POWER_FIELD");
+  const PreparedReport report = f.Prepare();
+  const PreparedObject* total = FindPrepared(report, "TOTAL_DRIVE_POWER_FIELD");
   ASSERT_NE(total, nullptr);
   EXPECT_NEAR(total->Rect.right(), 10 + 183 + 11, 1e-9);
   EXPECT_GT(total->Rect.width(), 11);
