@@ -58,11 +58,7 @@ void MainWindow::ConnectReport() {
 }
 
 PreparedReport MainWindow::PrepareCurrentReport() {
-  if (state_.AnalysisActive()) {
-    // The pictures show the analysis as it stands, also when no page event redrew the charts.
-    RefreshCharts();
-    SaveReportGraphs(views_, state_.TempDir);
-  }
+  if (state_.AnalysisActive()) SaveReportGraphs(views_, state_.TempDir);
   return PrepareReport(LoadReportTemplate(state_.ProgramDir, state_.LanguageIndex), state_,
                        *form_, QDate::currentDate());
 }

@@ -27,35 +27,21 @@
 #include "model/analysis_state.h"
 #include "output/chart_model.h"
 #include "storage/program_settings.h"
-#include "support/fake_locale.h"
-#include "support/recording_feedback.h"
+#include "support/main_window_fixture.h"
 
 namespace kavro {
 namespace {
 
-struct LanguageSwitchTest : ::testing::Test {
-  QTemporaryDir folder;
-  QSettings store{folder.filePath("VADEZO.conf"), QSettings::IniFormat};
-  ProgramSettings settings{store};
-  test::FakeLocale locale{NumberSeparators{".", ","}};
-  test::RecordingFeedback feedback;
-  std::unique_ptr<AnalysisState> state = std::make_unique<AnalysisState>();
-  std::unique_ptr<MainWindow> window;
-
+struct LanguageSwitchTest : MainWindowTest {
   // Qt's catalogue is the application's: later tests start without it.
   void TearDown() override { UseQtDialogLanguage(0); }
 
   // Starts the program with LANGUAGE as stored; message boxes are real ones when asked for.
-  void Open(QVariant language, bool realMessageBoxes = false) {
-    store.setValue("SETUP/PRG/MC", false);
-    store.setValue("SETUP/PROGRAM/L8", false);  // no guide panel
-    store.setValue("SETUP/PROGRAM/L9", false);  // no units overview
+  void Open(QVariant language, bool realBoxes = false) {
     if (language.isValid()) store.setValue("SETUP/PROGRAM/LANGUAGE", language);
-    window = std::make_unique<MainWindow>(
-        *state, MainWindowServices{settings, locale, realMessageBoxes ? nullptr : &feedback});
-    window->show();
+    realMessageBoxes = realBoxes;
+    MainWindowTest::Open();
   }
-  WidgetForm& form() { return window->Form(); }
   QString Text(const char* name) { return QString::fromStdString(form().Text(name)); }
   QString Holder(const char* key) {
     return QString::fromStdString(window->FileMessages().LookUpText(key));

@@ -3,21 +3,16 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QProcess>
 #include <QTimer>
 
+#include "support/pdf_text.h"
 #include "support/fake_mail_client.h"
 #include "support/main_window_fixture.h"
 
 namespace kavro {
 namespace {
 
-QString PdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  process.waitForFinished();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::PdfText;
 
 // A fan analysis at the report step of the real window, its exports answered from a script.
 struct ReportDeliveryTest : MainWindowTest {

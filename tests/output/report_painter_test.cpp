@@ -4,17 +4,13 @@
 #include <QProcess>
 
 #include "output/report_painter.h"
+#include "support/pdf_text.h"
 #include "support/report_fixture.h"
 
 namespace kavro::test {
 namespace {
 
-QString PdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  process.waitForFinished();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::PdfText;
 
 int PdfPages(const QString& path) {
   QProcess process;

@@ -34,8 +34,10 @@ struct MainWindowTest : ::testing::Test {
   // What the window is given; a test may change the dialogs and the document opener.
   FileDialogs dialogs = SystemFileDialogs();
   std::function<void(const QString&)> openDocument = OpenWithDesktop;
+  bool realMessageBoxes = false;  // the program's own boxes instead of the recording
   MainWindowServices Services() {
-    return MainWindowServices{settings, locale, &feedback, dialogs, openDocument};
+    return MainWindowServices{settings, locale, realMessageBoxes ? nullptr : &feedback, dialogs,
+                              openDocument};
   }
 
   void Open(bool firstRun = false) {
