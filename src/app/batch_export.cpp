@@ -14,6 +14,7 @@ int RunExportCommand(int argc, char** argv, const std::string& format, const std
                      const std::string& file) {
   BatchSession session(argc, argv);
   if (const int failed = session.OpenAt(file, kReportPage)) return failed;
+  session.ReportWarnings();
   // No page event draws the charts here; the report's pictures need them.
   session.Window().RefreshCharts();
   const PreparedReport report = session.Window().PrepareCurrentReport();

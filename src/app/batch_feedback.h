@@ -11,7 +11,7 @@ class TranslationTable;
 
 // The user of a batch command cannot answer: questions take their safe answer (continue on an
 // out-of-range value, OK otherwise, No where only Yes and No are offered) and every message is
-// kept, in the main window's words, for the error output.
+// kept, in the main window's words and on one line each, for the error output.
 class BatchFeedback : public Feedback {
  public:
   explicit BatchFeedback(const TranslationTable& messages) : messages_(messages) {}

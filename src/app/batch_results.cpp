@@ -16,7 +16,9 @@ int RunResultsCommand(int argc, char** argv, const std::string& file) {
   BatchSession session(argc, argv);
   if (const int failed = session.OpenAt(file, kEnergySavingsPage)) return failed;
   MainWindow& window = session.Window();
-  const std::string json = ResultsJson(window.Analysis().state, window.Form());
+  session.ReportWarnings();
+  const std::string json =
+      ResultsJson(window.Analysis().state, window.Form(), session.Warnings());
   std::fwrite(json.data(), 1, json.size(), stdout);
   return EXIT_SUCCESS;
 }

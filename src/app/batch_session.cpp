@@ -1,9 +1,11 @@
 #include "app/batch_session.h"
 
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/main_window.h"
+#include "app/private_temp_folder.h"
 #include "app/wizard.h"
 #include "calc/analysis_window.h"
 #include "i18n/message_tables.h"
@@ -16,6 +18,8 @@ namespace {
 
 // The offscreen platform and a runtime folder, set before the application starts.
 int& PrepareEnvironment(int& argc, const QTemporaryDir& tempDir) {
+  RemoveStaleTempFolders();
+  EndCleanlyOnSignals(tempDir.path(), false);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     qputenv("XDG_RUNTIME_DIR", tempDir.path().toLocal8Bit());
@@ -32,15 +36,16 @@ int& PrepareEnvironment(int& argc, const QTemporaryDir& tempDir) {
 }  // namespace
 
 BatchSession::BatchSession(int& argc, char** argv)
-    : application_(PrepareEnvironment(argc, tempDir_), argv),
-      store_(tempDir_.filePath(QStringLiteral("VADEZO.conf")), QSettings::IniFormat),
+    : tempDir_(MakePrivateTempFolder()),
+      application_(PrepareEnvironment(argc, *tempDir_), argv),
+      store_(tempDir_->filePath(QStringLiteral("VADEZO.conf")), QSettings::IniFormat),
       settings_(store_),
       messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
       feedback_(messages_) {
   AnalysisState& state = GlobalAnalysisState();
   InitialiseAnalysisState(state,
                           {QCoreApplication::applicationDirPath().toStdString(),
-                           tempDir_.path().toStdString()},
+                           tempDir_->path().toStdString()},
                           locale_);
   const QSettings userStore(QStringLiteral("NORLIND"), QStringLiteral("VADEZO"));
   for (const QString& key : userStore.allKeys()) store_.setValue(key, userStore.value(key));
@@ -51,9 +56,25 @@ BatchSession::BatchSession(int& argc, char** argv)
 
 BatchSession::~BatchSession() = default;
 
-int BatchSession::Fail(int code, const char* fallback) const {
-  if (feedback_.Messages().empty()) std::fprintf(stderr, "kavro-tallowin: %s\n", fallback);
+std::vector<std::string> BatchSession::Warnings() const {
+  // Opening and the page change may show the same message; it is one warning.
+  std::vector<std::string> warnings;
   for (const std::string& message : feedback_.Messages()) {
+    if (std::find(warnings.begin(), warnings.end(), message) == warnings.end()) {
+      warnings.push_back(message);
+    }
+  }
+  return warnings;
+}
+
+void BatchSession::ReportWarnings() const {
+  for (const std::string& warning : Warnings()) std::fprintf(stderr, "%s\n", warning.c_str());
+}
+
+int BatchSession::Fail(int code, const char* fallback) const {
+  const std::vector<std::string> messages = Warnings();
+  if (messages.empty()) std::fprintf(stderr, "kavro-tallowin: %s\n", fallback);
+  for (const std::string& message : messages) {
     std::fprintf(stderr, "kavro-tallowin: %s\n", message.c_str());
   }
   return code;

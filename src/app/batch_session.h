@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/batch_feedback.h"
 #include "i18n/translation_table.h"
@@ -33,11 +34,15 @@ class BatchSession {
   int OpenAt(const std::string& file, int page);
   // Reports the collected messages (or `fallback` when there are none) and returns `code`.
   int Fail(int code, const char* fallback) const;
+  // The messages the window would have shown so far, each once, in order.
+  std::vector<std::string> Warnings() const;
+  // Prints the warnings on stderr, one line each.
+  void ReportWarnings() const;
 
   MainWindow& Window() { return *window_; }
 
  private:
-  QTemporaryDir tempDir_;
+  std::unique_ptr<QTemporaryDir> tempDir_;
   QApplication application_;
   SystemLocale locale_;
   QSettings store_;

@@ -80,7 +80,15 @@ std::string UsageText() {
          "  kavro-tallowin --export pdf|rtf|xls|xlsx --output OUT FILE\n"
          "                                 write the energy report of one analysis to OUT\n"
          "  kavro-tallowin --help          show this text\n"
-         "  kavro-tallowin --version       show the program version\n";
+         "  kavro-tallowin --version       show the program version\n"
+         "\n"
+         "The batch commands print every message the window would show on stderr, one line\n"
+         "each (--results also lists them as \"warnings\"), and exit with\n"
+         "  0  success\n"
+         "  2  the analysis file cannot be read or loaded\n"
+         "  3  the analysis data are incomplete or invalid (also a duty cycle not making 100 %)\n"
+         "  4  the calculation failed\n"
+         "  5  the report cannot be written (disk full, output not a regular file, ...)\n";
 }
 
 }  // namespace kavro

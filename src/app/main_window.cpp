@@ -188,7 +188,7 @@ bool MainWindow::FormCloseQuery() {
   if (state_.AnalysisModified && state_.AnalysisActive() && SystemDataComplete(state_, *form_)) {
     const Answer answer = feedback_->Ask("IDS_21", MessageKind::Confirmation, Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes) SaveFileClick();
+    if (answer == Answer::Yes && !SaveFileClick()) return false;
   }
   return feedback_->Ask("IDS_55", MessageKind::Confirmation, Buttons::YesCancel) == Answer::Yes;
 }

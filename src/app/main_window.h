@@ -84,9 +84,10 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void OpenFileClick();
   // Opens `path` after the save prompt (command line and the recent files).
   void OpenAnalysisFileClick(const std::string& path);
-  void SaveFileClick();
-  void SaveAsClick();
-  void SaveAllClick();
+  // The saves are true when the analysis is written whole.
+  bool SaveFileClick();
+  bool SaveAsClick();
+  bool SaveAllClick();
   void btnHomePageClick();
   void btnAboutUsClick();
 

@@ -35,6 +35,7 @@
 #include "input/field_events.h"
 #include "input/field_handlers.h"
 #include "model/analysis_state.h"
+#include "storage/saved_components.h"
 #include "ui_main_window.h"
 
 namespace kavro {
@@ -221,9 +222,12 @@ void MainWindow::ConnectComponents() {
   onToggled("HORIZ", HORIZClick);
   onChecked("LOCKA144", LOCKA144Click);
   onChecked("LOCKA149", LOCKA149Click);
-  for (const char* name : {"SELECTION_MTR_01", "SELECTION_MTR_02", "SELECTION_MTR_03"}) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
-      connect(button, &QAbstractButton::clicked, this, [this] { state_.AnalysisModified = true; });
+  // Whatever the user changes of what the file keeps is a change to save: a click on a choice,
+  // an edit of a field (also one its exit handler would not count).
+  const auto markModified = [this] { state_.AnalysisModified = true; };
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+    if (IsSavedComponent(button->objectName().toStdString())) {
+      connect(button, &QAbstractButton::clicked, this, markModified);
     }
   }
   onClick("Advanced_Button", AdvancedClick);
@@ -242,9 +246,8 @@ void MainWindow::ConnectComponents() {
     if (name == "QNUM1") {
       connect(edit, &QLineEdit::editingFinished, this, &MainWindow::QNUM1Change);
     }
-    if (ChangeMarksModified(name)) {
-      connect(edit, &QLineEdit::textChanged, this, [this] { state_.AnalysisModified = true; });
-    }
+    if (ChangeMarksModified(name)) connect(edit, &QLineEdit::textChanged, this, markModified);
+    if (IsSavedComponent(name)) connect(edit, &QLineEdit::textEdited, this, markModified);
   }
   new FieldEventFilter(
       this,

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTabWidget>
 
 #include "app/main_window.h"
@@ -18,6 +17,7 @@
 #include "storage/open_analysis.h"
 #include "storage/program_settings.h"
 #include "storage/recent_files.h"
+#include "storage/whole_file.h"
 #include "ui_main_window.h"
 
 namespace kavro {
@@ -43,8 +43,8 @@ bool MainWindow::SaveBeforeOpening(const char* pumpKey, const char* fanKey) {
   const char* key = state_.PumpAnalysisActive ? pumpKey : fanKey;
   const Answer answer = feedback_->Ask(key, MessageKind::Confirmation, Buttons::YesNoCancel);
   if (answer == Answer::Cancel) return false;
-  if (answer == Answer::Yes) SaveFileClick();
-  return true;
+  // A save that fails keeps the user in this analysis.
+  return answer != Answer::Yes || SaveFileClick();
 }
 
 void MainWindow::OpenFileClick() {
@@ -71,9 +71,9 @@ OpenResult MainWindow::OpenPath(const std::string& path) {
   return result;
 }
 
-void MainWindow::SaveAllClick() {
+bool MainWindow::SaveAllClick() {
   set_fields(state_, *form_, FieldMode::Store);
-  SaveFileClick();
+  return SaveFileClick();
 }
 
 // The checks before any save: an open analysis with complete and valid system data.
@@ -89,20 +89,16 @@ bool MainWindow::ReadyToSave(const char* noAnalysisKey, const char* incompleteKe
   return CheckSystemData(state_, *form_, *feedback_, true);
 }
 
-void MainWindow::SaveFileClick() {
-  if (!ReadyToSave("IDS_40", "IDS_41")) return;
-  if (state_.CurrentFileName.empty()) {
-    SaveAsClick();
-    return;
-  }
+bool MainWindow::SaveFileClick() {
+  if (!ReadyToSave("IDS_40", "IDS_41")) return false;
+  if (state_.CurrentFileName.empty()) return SaveAsClick();
   CalcPanelChange(calcPanel_->currentIndex());
   set_fields(state_, *form_, FieldMode::Store);
-  state_.AnalysisModified = false;
-  WriteTo(QString::fromStdString(state_.CurrentFileName));
+  return WriteTo(QString::fromStdString(state_.CurrentFileName));
 }
 
-void MainWindow::SaveAsClick() {
-  if (!ReadyToSave("IDS_44", "IDS_45")) return;
+bool MainWindow::SaveAsClick() {
+  if (!ReadyToSave("IDS_44", "IDS_45")) return false;
   QString proposed = QString::fromStdString(state_.CurrentFileName);
   if (proposed.isEmpty()) {
     const QString project = QString::fromStdString(form_->Text("QNUM1"));
@@ -113,36 +109,40 @@ void MainWindow::SaveAsClick() {
   const QString chosen = fileDialogs_.SaveFile(this, filter, proposed);
   if (chosen.isEmpty()) {
     setWindowTitle(QStringLiteral("Kavro® Tallowin"));
-    return;
+    return false;
   }
   const QString path = WithAnalysisExtension(chosen);
   if (QFileInfo::exists(path)) {
     const std::string question = path.toStdString() + messages_.LookUpText("IDS_46");
-    if (feedback_->AskText(question, MessageKind::Warning, Buttons::YesNo) == Answer::No) return;
+    if (feedback_->AskText(question, MessageKind::Warning, Buttons::YesNo) == Answer::No) {
+      return false;
+    }
   }
-  state_.AnalysisModified = false;
   CalcPanelChange(calcPanel_->currentIndex());
   set_fields(state_, *form_, FieldMode::Store);
-  if (WriteTo(path)) {
+  const bool written = WriteTo(path);
+  if (written) {
     AddRecentFile(state_, path.toStdString());
     settings_.SaveRecentFiles(state_);
     RebuildRecentMenu();
     state_.CurrentFileName = path.toStdString();
   }
   setWindowTitle(QString::fromStdString(MainWindowCaption(state_, *form_, messages_)));
+  return written;
 }
 
-// Writes the analysis through a temporary file, so a failed save leaves the old file whole.
+// Writes the analysis through a new file renamed over the old one: a failure at any stage
+// leaves the old file whole and the analysis still marked as changed.
 bool MainWindow::WriteTo(const QString& path) {
   const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
   const std::string bytes = WriteAnalysisFile(state_, *form_, date.toStdString());
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.commit();
-  if (!written) feedback_->ShowText(kFileError, MessageKind::Warning);
-  return written;
+  if (!WriteWholeFile(path.toStdString(), bytes).Ok()) {
+    state_.AnalysisModified = true;
+    feedback_->ShowText(kFileError, MessageKind::Warning);
+    return false;
+  }
+  state_.AnalysisModified = false;
+  return true;
 }
 
 void MainWindow::BuildRecentMenu() {

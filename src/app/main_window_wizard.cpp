@@ -72,7 +72,7 @@ bool MainWindow::ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pump
   const char* key = state_.PumpAnalysisActive ? pumpKey : fanKey;
   const Answer answer = feedback_->Ask(key, MessageKind::Confirmation, Buttons::YesNoCancel);
   if (answer == Answer::Cancel) return false;
-  if (answer == Answer::Yes) SaveFileClick();
+  if (answer == Answer::Yes && !SaveFileClick()) return false;
   state_.CurrentFileName.clear();
   return true;
 }
@@ -145,7 +145,7 @@ void MainWindow::CloseStep1Click() {
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) {
       CalcPanelChange(calcPanel_->currentIndex());
-      SaveAllClick();
+      if (!SaveAllClick()) return;
     }
   }
   CloseAnalysis(*analysis_);

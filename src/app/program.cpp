@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/batch_export.h"
-#include "app/batch_export.h"
 #include "app/batch_results.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/private_temp_folder.h"
 #include "app/splash_window.h"
 #include "i18n/language.h"
 #include "model/analysis_state.h"
@@ -58,13 +58,16 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
   splash.show();
   QApplication::processEvents();
 
-  // A private scratch folder for report pictures and mail attachments, removed at exit.
-  QTemporaryDir tempDir;
+  // A private scratch folder for report pictures and mail attachments, removed at exit, also
+  // when the session ends the program with a signal.
+  RemoveStaleTempFolders();
+  const std::unique_ptr<QTemporaryDir> tempDir = MakePrivateTempFolder();
+  EndCleanlyOnSignals(tempDir->path(), true);
   AnalysisState& state = GlobalAnalysisState();
   SystemLocale locale;
   InitialiseAnalysisState(state,
                           {QCoreApplication::applicationDirPath().toStdString(),
-                           tempDir.path().toStdString()},
+                           tempDir->path().toStdString()},
                           locale);
   state.CommandLineFile = commandLine.File;
   SetFatalErrorHandler(ShowFatalError);

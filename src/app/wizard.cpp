@@ -7,6 +7,7 @@
 
 #include "calc/analysis_window.h"
 #include "calc/duty_cycle.h"
+#include "calc/duty_panel.h"
 #include "calc/method_display.h"
 #include "calc/savings.h"
 #include "i18n/translation_table.h"
@@ -142,12 +143,15 @@ bool ChangePage(AnalysisWindow& w, int newIndex) {
   form.SetText("SystemCompareLabel2", form.Text("SystemName"));
   ShowSavings(state, form, w.messages);
 
-  if (form.IsVisible("DutyCyclePanel")) {
-    CopyScheduleFromDutyPanel(form);
+  // No results from time shares that do not make 100 %, however they came (typed or opened).
+  const bool dutyPanel = form.IsVisible("DutyCyclePanel");
+  if (dutyPanel || newIndex >= kEnergyCalculationsPage) {
+    if (dutyPanel) CopyScheduleFromDutyPanel(form);
     UpdateDutyCycle(state, form);
     if (state.Duty.DutyTotal != 100) {
       w.feedback.ShowMessage("IDS_14", MessageKind::Information);
       w.view.ShowPage(kSystemDataPage);
+      if (!dutyPanel) DutyScreenClick(w);
       return false;
     }
   }
@@ -195,6 +199,9 @@ void StartAnalysis(AnalysisWindow& w, Application application, bool startMenuSho
   w.view.ShowPage(kCustomerPage);
   ApplyMethodButtonWording(state, form);
   form.SetChecked(application == Application::Fan ? "R5" : "R4", true);
+  for (int motor = 1; motor <= 3; ++motor) {
+    form.SetChecked("SELECTION_MTR_0" + std::to_string(motor), motor == kDefaultTwoSpeedMotor);
+  }
   form.SetText("QNUM1", form.Text("QNUM"));
   UpdateDutyCycle(state, form);
 }

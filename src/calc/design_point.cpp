@@ -99,4 +99,15 @@ void CompleteDesignPoint(const AnalysisState& state, FormTexts& form) {
   }
 }
 
+void ComputeCheckedQuantity(const AnalysisState& state, FormTexts& form) {
+  const ComputedQuantity quantity = CheckedOption(form);
+  try {
+    if (quantity == ComputedQuantity::Head || ReadHead(state, form, "A120") > 0.0) {
+      ComputeQuantity(state, form, quantity);
+    }
+  } catch (const ArithmeticFault&) {
+    // The field keeps the file's value.
+  }
+}
+
 }  // namespace kavro

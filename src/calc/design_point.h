@@ -11,4 +11,9 @@ class FormTexts;
 // fault ends it silently, fields already written keep their text.
 void CompleteDesignPoint(const AnalysisState& state, FormTexts& form);
 
+// Only the quantity the checked option computes, from the other three as the fields show them,
+// written as CompleteDesignPoint writes it. The file keeps it at its parameter's resolution, so
+// an opened analysis needs it again to show what was saved.
+void ComputeCheckedQuantity(const AnalysisState& state, FormTexts& form);
+
 }  // namespace kavro

@@ -48,6 +48,8 @@ struct StoredOptions {
 inline constexpr int kCustomerInfoLineCount = 20;
 inline constexpr int kCostItemTextCount = 10;
 inline constexpr std::string_view kFileMagic = "NORLIND ENERGY FILE";
+// The two-speed motor of a new analysis and of files that do not name one: 4 pole/8 pole.
+inline constexpr int kDefaultTwoSpeedMotor = 2;
 
 // The one shared store of the program. Numeric inputs are not here: they live in the texts of
 // their fields and in the ParameterList.
@@ -101,6 +103,7 @@ struct AnalysisState {
   int FileCurrency = 0;
   int FilePowerUnit = 0;
   FixedText<4> FileCurrencySymbol;
+  int FileTwoSpeedMotor = kDefaultTwoSpeedMotor;  // 1..3: SELECTION_MTR_01..03, 0 = none
   bool ApplyingFile = false;
 
   PerformanceCurve Curve;

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "model/analysis_state.h"
+#include "output/picture_file.h"
 #include "output/report_content.h"
 
 namespace kavro {
@@ -45,8 +46,7 @@ QImage LoadPicture(const ReportTemplateObject& object) {
     return QImage::fromData(reinterpret_cast<const uchar*>(object.PictureData.data()),
                             static_cast<int>(object.PictureData.size()));
   }
-  if (object.PictureFile.empty()) return {};
-  return QImage(QString::fromStdString(object.PictureFile));
+  return LoadPictureFile(QString::fromStdString(object.PictureFile));
 }
 
 std::optional<PreparedObject> Prepare(const ReportTemplate& report,

@@ -1,11 +1,13 @@
 #include "output/report_painter.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+
+#include "output/export/export_file.h"
 
 namespace kavro {
 namespace {
@@ -101,29 +103,27 @@ bool PrintReport(const PreparedReport& report, QPrinter& printer) {
 }
 
 bool WriteReportPdf(const PreparedReport& report, const QString& path, QString* error) {
-  QSaveFile file(path);
-  const auto fail = [&](const QString& reason) {
-    if (error != nullptr) *error = reason;
-    return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  // The whole document is made in memory and reaches the disk in one checked write.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   {
-    QPdfWriter pdf(&file);
+    QPdfWriter pdf(&buffer);
     pdf.setTitle(report.Title);
     pdf.setCreator(QStringLiteral("Kavro Tallowin"));
     pdf.setResolution(kPdfResolution);
     pdf.setPageLayout(SheetLayout(report));
     QPainter painter;
-    if (!painter.begin(&pdf)) return fail(QStringLiteral("the PDF cannot be started"));
+    if (!painter.begin(&pdf)) {
+      return ExportFailed(error, QStringLiteral("the PDF cannot be started"));
+    }
     const double dotsPerMm = kPdfResolution / 25.4;
     for (std::size_t i = 0; i < report.Pages.size(); ++i) {
       if (i > 0) pdf.newPage();
       PaintReportPage(painter, report.Pages[i], dotsPerMm);
     }
-    if (!painter.end()) return fail(QStringLiteral("the PDF cannot be completed"));
+    if (!painter.end()) return ExportFailed(error, QStringLiteral("the PDF cannot be completed"));
   }
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  return SaveExportFile(path, buffer.data(), error);
 }
 
 }  // namespace kavro

@@ -17,7 +17,6 @@ namespace kavro {
 namespace {
 
 constexpr std::size_t kCustomerLinesKept = 14;
-constexpr std::size_t kCostNameLength = 15;
 constexpr std::size_t kElectricityCost = 4;
 
 bool IsAbort(Answer answer) { return answer == Answer::Abort || answer == Answer::Cancel; }
@@ -68,6 +67,7 @@ class FileReader {
     state_.FileCurrency = 0;
     state_.FilePowerUnit = 0;
     state_.FileCurrencySymbol.clear();
+    state_.FileTwoSpeedMotor = kDefaultTwoSpeedMotor;
   }
 
   // False when the user stops the loading.
@@ -86,7 +86,7 @@ class FileReader {
         return true;
       case FileSection::CostInfo:
         if (costLines_ < state_.CostItemTexts.size()) {
-          state_.CostItemTexts[costLines_++] = std::string_view(CutText(line, kCostNameLength));
+          state_.CostItemTexts[costLines_++] = line;
         }
         return true;
       case FileSection::Data:
@@ -145,6 +145,9 @@ class FileReader {
       case FileSection::ProjectName:
         if (!trimmed.empty()) state_.ProjectName = std::string(trimmed);
         break;
+      case FileSection::TwoSpeedMotor:
+        Accept(trimmed, 0, 3, state_.FileTwoSpeedMotor, seen_.twoSpeedMotor);
+        break;
       default:
         break;
     }
@@ -183,6 +186,7 @@ class FileReader {
       const auto value = static_cast<float>(reading.Value);
       if (entry.Minimum <= value && value <= entry.Maximum + 1.0F) {
         entry.Value = value;
+        if (n == kElectricityCost) electricityCostRead_ = true;
       } else if (!Continue(OutOfRangeText(entry))) {
         return false;
       }
@@ -249,7 +253,8 @@ class FileReader {
   void ApplySelections() {
     form_.SetChecked("LOCKA149", state_.FileFlowLock != 1);
     form_.SetChecked("LOCKA144", state_.FileFlowLock == 1);
-    if (oldFormat_ && table_.Has(kElectricityCost)) {
+    // Only a cost the file holds is in cents; the default is not.
+    if (oldFormat_ && electricityCostRead_ && table_.Has(kElectricityCost)) {
       table_[kElectricityCost].Value /= 100.0F;  // old files held the cost in cents
     }
     state_.ApplyingFile = true;
@@ -263,6 +268,10 @@ class FileReader {
       form_.SetText(kCostItemFields[i], state_.CostItemTexts[i].str());
     }
     form_.SetChecked("HORIZ", state_.FileHorizontalCurve);
+    for (int motor = 1; motor <= 3; ++motor) {
+      form_.SetChecked("SELECTION_MTR_0" + std::to_string(motor),
+                       state_.FileTwoSpeedMotor == motor);
+    }
     state_.ApplyingFile = false;
   }
 
@@ -278,6 +287,7 @@ class FileReader {
     bool power = false;
     bool currency = false;
     bool flowLock = false;
+    bool twoSpeedMotor = false;
   };
 
   ReadPass pass_;
@@ -289,6 +299,7 @@ class FileReader {
   FileSection section_ = FileSection::None;
   Seen seen_;
   bool oldFormat_ = false;
+  bool electricityCostRead_ = false;
   std::size_t customerLines_ = 0;
   std::size_t costLines_ = 0;
 };

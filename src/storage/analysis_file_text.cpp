@@ -9,7 +9,8 @@ namespace kavro {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FileSection>, 17> kHeaders{{
+constexpr std::array<std::pair<std::string_view, FileSection>, 18> kHeaders{{
+    {"[TWO-SPEED MOTOR]", FileSection::TwoSpeedMotor},
     {"[FILE INFO]", FileSection::Ignored},
     {"[INFO]", FileSection::Ignored},
     {"[APPLICATION]", FileSection::Application},

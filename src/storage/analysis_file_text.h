@@ -25,6 +25,7 @@ enum class FileSection {
   CustomerInfo,
   CostInfo,
   Data,
+  TwoSpeedMotor,  // the motor poles; written after the values, so older readers skip it
 };
 
 // The section whose header equals `trimmed` exactly (letter case counts).

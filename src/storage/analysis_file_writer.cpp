@@ -53,6 +53,13 @@ std::string SystemDataSelection(const FormTexts& form) {
   return "0";
 }
 
+std::string TwoSpeedMotor(const FormTexts& form) {
+  for (int motor = 1; motor <= 3; ++motor) {
+    if (form.IsChecked("SELECTION_MTR_0" + std::to_string(motor))) return std::to_string(motor);
+  }
+  return "0";
+}
+
 }  // namespace
 
 std::string ParameterLine(const ParameterEntry& entry) {
@@ -125,6 +132,10 @@ std::string WriteAnalysisFile(const AnalysisState& state, const FormTexts& form,
   for (int n = 1; n <= state.ParameterCount; ++n) {
     if (state.ParameterList.Has(n)) file.Line(ParameterLine(state.ParameterList[n]));
   }
+  file.Line();
+  // After the values: a reader that does not know the section takes its lines for no values.
+  file.Section("[TWO-SPEED MOTOR]");
+  file.Line(TwoSpeedMotor(form));
   file.Line();
   file.Line("[INFO]");
   for (const char* field : kCustomerInfoFields) {

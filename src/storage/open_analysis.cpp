@@ -6,6 +6,9 @@
 #include <system_error>
 
 #include "calc/analysis_window.h"
+#include "calc/design_point.h"
+#include "calc/duty_cycle.h"
+#include "calc/duty_panel.h"
 #include "input/field_binding.h"
 #include "input/field_handlers.h"
 #include "input/form_texts.h"
@@ -15,6 +18,7 @@
 #include "model/parameter_tables.h"
 #include "model/unit_captions.h"
 #include "storage/analysis_file_reader.h"
+#include "storage/whole_file.h"
 
 namespace kavro {
 
@@ -60,6 +64,10 @@ OpenResult OpenAnalysisFile(AnalysisWindow& w, const std::string& path,
     w.feedback.ShowMessage("IDS_13", MessageKind::Error);
     return OpenResult::Missing;
   }
+  if (!IsReadableRegularFile(path, kLargestAnalysisFile)) {
+    w.feedback.ShowText(kFileError, MessageKind::Warning);
+    return OpenResult::Unreadable;
+  }
   std::ifstream in(PathOf(path), std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -92,6 +100,7 @@ OpenResult OpenAnalysisBytes(AnalysisWindow& w, std::string_view bytes, const st
   if (values == FileReadResult::Loaded && state.MainWindowReady) {
     set_fields(state, form, FieldMode::Values);
     CopyDesignPointToSystemData(form);
+    if (state.FileHasSystemDataSelection) ComputeCheckedQuantity(state, form);
   }
   if (values != FileReadResult::Loaded) return OpenResult::Aborted;
 
@@ -103,8 +112,18 @@ OpenResult OpenAnalysisBytes(AnalysisWindow& w, std::string_view bytes, const st
   UpdateDesignPointMemory(state, form);
   state.Curve.DesignPointChanged = false;
   state.AdvancedModeUsed = true;
-  if (state.MainWindowReady && CheckSystemData(state, form, w.feedback, false)) w.Recalculate();
+  const bool valid = state.MainWindowReady && CheckSystemData(state, form, w.feedback, false);
+  if (valid) w.Recalculate();
   view.ShowStep1();
+  if (valid) {
+    // Time shares that do not make 100 % give no results: the user sees where to mend them.
+    UpdateDutyCycle(state, form);
+    if (state.Duty.DutyTotal != 100) {
+      w.feedback.ShowMessage("IDS_14", MessageKind::Information);
+      w.view.ShowSystemDataStep();
+      DutyScreenClick(w);
+    }
+  }
   state.AnalysisModified = false;
   return OpenResult::Opened;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,13 @@ class AnalysisFileView {
   virtual void ShowStep1() = 0;
 };
 
+// A real analysis is a few kilobytes; anything past this is no analysis file.
+inline constexpr std::size_t kLargestAnalysisFile = 4 * 1024 * 1024;
+
 enum class OpenResult {
   Opened,
   Missing,         // "File does not exist!" has been shown
-  Unreadable,      // "FILE ERROR !" has been shown
+  Unreadable,      // "FILE ERROR !" has been shown (also for a file far too large)
   Refused,         // the file lacks a required section, or the user stopped at its first read
   NotApplication,  // neither a fan nor a pump analysis: nothing was changed
   Aborted,         // the user stopped while the values were applied; earlier values stay

@@ -158,7 +158,8 @@ void LabelsJson(JsonWriter& json, const FormTexts& form) {
 
 }  // namespace
 
-std::string ResultsJson(const AnalysisState& state, const FormTexts& form) {
+std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
+                        const std::vector<std::string>& warnings) {
   const bool pump = ActiveApplication(state) == Application::Pump;
   const UnitSelection& units = state.Units;
   JsonWriter json;
@@ -228,6 +229,9 @@ std::string ResultsJson(const AnalysisState& state, const FormTexts& form) {
   json.Close();
 
   LabelsJson(json, form);
+  json.OpenArray("warnings");
+  for (const std::string& warning : warnings) json.String({}, warning);
+  json.CloseArray();
   json.Close();
   return std::move(json).Text() + "\n";
 }

@@ -5,6 +5,7 @@
 #include "model/parameter_tables.h"
 #include "storage/analysis_file_writer.h"
 #include "storage/analysis_file_text.h"
+#include "storage/parameter_line.h"
 #include "support/analysis_fixtures.h"
 #include "support/recording_feedback.h"
 #include "support/storage_fixtures.h"
@@ -145,6 +146,20 @@ TEST_F(ReaderTest, AnOldFileNeedsFewerSectionsAndHoldsTheElectricityCostInCents)
   EXPECT_TRUE(feedback.messages.empty());
 }
 
+// Only a cost the old file holds was in cents: the default stays as it is.
+TEST_F(ReaderTest, AnOldFileWithoutACostLineKeepsTheDefaultCost) {
+  test::AnalysisFixture pump(Application::Pump);
+  AnalysisState& s = *pump.state;
+  const float defaultCost = s.ParameterList[4].Value;
+  const std::string file =
+      "[APPLICATION]\r\nPUMP\r\n[SYSTEM]\r\n4\r\n[CURVE]\r\nHORIZONTAL\r\n[UNITS]\r\n1\r\n"
+      "[FLOWLOCK]\r\n0\r\n[DATA VEZE]\r\nP001=A1-01=20;\r\n";
+  ASSERT_EQ(ReadAnalysisFile(file, ReadPass::Values, s.ParameterList, s, pump.form, feedback,
+                             test::FileMessages()),
+            FileReadResult::Loaded);
+  EXPECT_FLOAT_EQ(s.ParameterList[4].Value, defaultCost);
+}
+
 TEST_F(ReaderTest, AnOldPumpFileWithAnotherPressureGetsFeetOfHead) {
   test::AnalysisFixture pump(Application::Pump);
   pump.state->Units.PumpHeadUnit = 4;
@@ -168,14 +183,66 @@ TEST_F(ReaderTest, KeepsFourteenCustomerLinesAndPutsTenIntoTheWindow) {
   EXPECT_EQ(analysis.form.Text("EmailFor"), "  line 10");
 }
 
-TEST_F(ReaderTest, CostNamesAreCutToFifteenCharactersInTheirOwnFields) {
-  const std::string costs =
-      "[COST INFO]\r\nCrane hire for two weeks\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\n";
+TEST_F(ReaderTest, CostNamesComeBackWholeUpToTheFieldsLength) {
+  const std::string longest(80, 'x');
+  const std::string costs = "[COST INFO]\r\nBypass contactor and crane hire\r\nB\r\nC\r\nD\r\n" +
+                            longest + "yz\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\n";
   ASSERT_EQ(Read(kMinimalFanFile + costs, ReadPass::Values), FileReadResult::Loaded);
-  EXPECT_EQ(analysis.form.Text("OTHER1_INI_C"), "Crane hire for ");
+  EXPECT_EQ(analysis.form.Text("OTHER1_INI_C"), "Bypass contactor and crane hire");
   EXPECT_EQ(analysis.form.Text("OTHER2_INI_C"), "B");
   EXPECT_EQ(analysis.form.Text("OTHER1_INI_D"), "C");
+  EXPECT_EQ(analysis.form.Text("OTHER1_ANU_C"), longest);  // cut to the field's 80
   EXPECT_EQ(analysis.form.Text("OTHER3_ANU_D"), "J");
+}
+
+// The two-speed motor: its own section after the values; files without it get 4/8 pole.
+struct MotorCase {
+  const char* name;
+  std::string section;
+  const char* checked;  // nullptr: none
+};
+
+class MotorSectionTest : public ReaderTest, public testing::WithParamInterface<MotorCase> {};
+
+TEST_P(MotorSectionTest, ChecksTheFilesMotorOrTheDefault) {
+  analysis.form.SetChecked("SELECTION_MTR_03", true);  // the previous analysis's choice
+  ASSERT_EQ(ReadValues("P001=A1-01=24;\r\n\r\n" + GetParam().section + "[INFO]\r\n"),
+            FileReadResult::Loaded);
+  for (const char* button : {"SELECTION_MTR_01", "SELECTION_MTR_02", "SELECTION_MTR_03"}) {
+    const bool expected = GetParam().checked != nullptr && std::string(button) == GetParam().checked;
+    EXPECT_EQ(analysis.form.IsChecked(button), expected) << button;
+  }
+  EXPECT_TRUE(feedback.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motors, MotorSectionTest,
+    testing::Values(MotorCase{"twoFour", "[TWO-SPEED MOTOR]\r\n\r\n1\r\n\r\n", "SELECTION_MTR_01"},
+                    MotorCase{"fourSix", "[TWO-SPEED MOTOR]\r\n\r\n3\r\n\r\n", "SELECTION_MTR_03"},
+                    MotorCase{"none", "[TWO-SPEED MOTOR]\r\n\r\n0\r\n\r\n", nullptr},
+                    MotorCase{"missing", "", "SELECTION_MTR_02"},
+                    MotorCase{"unknownValue", "[TWO-SPEED MOTOR]\r\n7\r\n", "SELECTION_MTR_02"}),
+    [](const testing::TestParamInfo<MotorCase>& info) { return info.param.name; });
+
+// A reader that does not know the motor section reads its lines as part of the value
+// section: none of them may look like a value.
+TEST_F(ReaderTest, AnOlderReaderTakesTheMotorSectionForNoValues) {
+  analysis.form.SetChecked("SELECTION_MTR_02", false);
+  analysis.form.SetChecked("SELECTION_MTR_03", true);
+  const std::string file = WriteAnalysisFile(state, analysis.form, "");
+  const std::size_t start = file.find("[TWO-SPEED MOTOR]");
+  const std::size_t end = file.find("[INFO]");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_LT(start, end);
+  EXPECT_GT(start, file.find("P076="));
+  const std::string section = file.substr(start, end - start);
+  EXPECT_EQ(section, "[TWO-SPEED MOTOR]\r\n\r\n3\r\n\r\n");
+  for (std::size_t at = 0; at < section.size();) {
+    const std::size_t lineEnd = section.find("\r\n", at);
+    const std::string line = section.substr(at, lineEnd - at);
+    EXPECT_EQ(ReadParameterLine(line).kind, ParameterLineReading::Kind::NotParameterLine) << line;
+    at = lineEnd + 2;
+  }
 }
 
 TEST_F(ReaderTest, ALineErrorAsksWithItsLineNumberAndCancelStopsTheLoading) {

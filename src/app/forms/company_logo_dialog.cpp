@@ -6,6 +6,7 @@
 
 #include "i18n/qt_dialog_texts.h"
 #include "i18n/window_language.h"
+#include "output/picture_file.h"
 #include "ui_company_logo_dialog.h"
 
 namespace kavro {
@@ -23,8 +24,8 @@ QString DialogText(QWidget* parent, std::string_view section, std::string_view k
 }  // namespace
 
 bool ShowLogoPicture(QLabel& box, const QString& path) {
-  QPixmap picture;
-  if (path.isEmpty() || !picture.load(path)) {
+  QPixmap picture = QPixmap::fromImage(LoadPictureFile(path));
+  if (picture.isNull()) {
     box.clear();
     box.hide();
     return false;

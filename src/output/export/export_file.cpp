@@ -1,6 +1,8 @@
 #include "output/export/export_file.h"
 
-#include <QSaveFile>
+#include <string_view>
+
+#include "storage/whole_file.h"
 
 namespace kavro {
 
@@ -10,17 +12,11 @@ bool ExportFailed(QString* error, const QString& reason) {
 }
 
 bool SaveExportFile(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return ExportFailed(error,
-                        QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
-  }
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return ExportFailed(error, QStringLiteral("Cannot write %1: %2").arg(path, reason));
-  }
-  return true;
+  const WriteOutcome outcome =
+      WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  if (outcome.Ok()) return true;
+  return ExportFailed(error, QStringLiteral("%1: %2").arg(
+                                 path, QString::fromLocal8Bit(outcome.Reason().c_str())));
 }
 
 }  // namespace kavro

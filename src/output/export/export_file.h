@@ -5,8 +5,9 @@
 
 namespace kavro {
 
-// Writes `bytes` to `path` through a temporary file renamed at the end, so a failure leaves no
-// half document behind; on failure `error` (when given) gets the reason.
+// Writes `bytes` to `path` through a new file renamed over it when whole, so a failure (a full
+// disk, a path that is a device or a FIFO) leaves no half document and nothing replaced; on
+// failure `error` (when given) gets the reason.
 bool SaveExportFile(const QString& path, const QByteArray& bytes, QString* error);
 
 // Sets `error` when it is given; returns false for the caller's convenience.

@@ -149,10 +149,11 @@ bool WriteReportXlsx(const PreparedReport& report, const QString& path, QString*
                                    .arg(QString::fromUtf8(lxw_strerror(failure))));
   }
   QFile written(draft);
-  if (!written.open(QIODevice::ReadOnly)) {
+  const QByteArray bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+  if (bytes.isEmpty() || bytes.size() != written.size()) {
     return ExportFailed(error, QStringLiteral("Cannot read the workbook back"));
   }
-  return SaveExportFile(path, written.readAll(), error);
+  return SaveExportFile(path, bytes, error);
 }
 
 }  // namespace kavro
