@@ -11,6 +11,7 @@
 #include "storage/analysis_file_writer.h"
 #include "support/analysis_window_fixture.h"
 #include "support/storage_fixtures.h"
+#include "support/temp_folder.h"
 
 namespace kavro {
 namespace {
@@ -208,6 +209,42 @@ TEST(OpenAnalysisTest, AnOldFileOpensInFeetAndDollarsWithTheCostInDollars) {
   EXPECT_EQ(open.form.Text("A104"), "0.100");
   EXPECT_EQ(open.form.Text("A101"), "16");
   EXPECT_EQ(open.form.Text("QNUM"), "Old pump");
+}
+
+// Time shares that do not make 100 % open, but stop at the duty cycle with its message.
+TEST(OpenAnalysisTest, ADutyCycleNotMakingAHundredStopsAtTheDutyCycle) {
+  NotedWindow saved(Application::Fan);
+  CalcPanelChange(saved.w, kEnergySavingsPage);
+  std::string file = WriteAnalysisFile(*saved.state, saved.form, "");
+  const std::size_t share = file.find("P014=A1-14=");
+  ASSERT_NE(share, std::string::npos);
+  const std::size_t value = share + 11;
+  const std::size_t end = file.find(';', value);
+  const bool zero = file.substr(value, end - value) == "0";
+  file.replace(value, end - value, zero ? "5" : "0");  // the total is no longer 100
+
+  NotedWindow open(Application::Fan);
+  ASSERT_EQ(open.Open(file), OpenResult::Opened);
+  EXPECT_EQ(open.feedback.Keys(), std::vector<std::string>{"IDS_14"});
+  EXPECT_NE(open.state->Duty.DutyTotal, 100);
+  EXPECT_EQ(open.view.returnsToSystemData, 1);
+  EXPECT_TRUE(open.form.IsVisible("DutyCyclePanel"));
+  EXPECT_FALSE(open.state->AnalysisModified);
+
+  open.feedback.messages.clear();
+  CalcPanelChange(open.w, kEnergySavingsPage);
+  EXPECT_EQ(open.feedback.Keys(), std::vector<std::string>{"IDS_14"});
+  EXPECT_EQ(open.view.pages.back(), kSystemDataPage);
+}
+
+TEST(OpenAnalysisTest, AFileFarTooLargeIsAFileErrorAtOnce) {
+  test::TempFolder folder;
+  const std::string path =
+      folder.Write("huge.SVX", std::string(kLargestAnalysisFile + 1, ' '));
+  NotedWindow open(Application::Fan);
+  EXPECT_EQ(OpenAnalysisFile(open.w, path, test::FileMessages(), open.fileView),
+            OpenResult::Unreadable);
+  EXPECT_EQ(open.feedback.Keys(), std::vector<std::string>{"FILE ERROR !"});
 }
 
 }  // namespace
