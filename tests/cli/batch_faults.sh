@@ -86,6 +86,13 @@ if unshare -m true 2>/dev/null; then
     [ "$(cat "$out/code")" = 5 ] || fail "$format on a full tmpfs: exit $(cat "$out/code"), not 5"
     [ "$(cat "$out/left")" = filler ] || fail "$format on a full tmpfs left: $(cat "$out/left")"
   done
+  # A read-only file system: the report it holds stays as it was.
+  unshare -m bash -c "mount -t tmpfs -o size=64k tmpfs '$out/full' &&
+    echo old >'$out/full/report.pdf' && mount -o remount,ro '$out/full' &&
+    timeout 120 '$program' --export pdf --output '$out/full/report.pdf' '$analysis';
+    echo \$? >'$out/code'; cat '$out/full/report.pdf' >'$out/left'" 2>"$out/stderr"
+  [ "$(cat "$out/code")" = 5 ] || fail "read-only file system: exit $(cat "$out/code"), not 5"
+  [ "$(cat "$out/left")" = old ] || fail "read-only file system: the old report changed"
 else
   echo "no tmpfs here: the file size limit stands for the full disk"
 fi
