@@ -77,7 +77,7 @@ for format in pdf rtf xls xlsx; do
 done
 ls "$out" | grep -q "\.tmp$" && fail "a draft was left behind"
 mkdir "$out/full"
-if unshare -m true 2>/dev/null; then
+if unshare -m sh -c "mount -t tmpfs -o size=4k tmpfs '$out/full'" 2>/dev/null; then
   for format in pdf rtf xls xlsx; do
     unshare -m bash -c "mount -t tmpfs -o size=12k tmpfs '$out/full' &&
       head -c 8000 /dev/zero >'$out/full/filler' &&
