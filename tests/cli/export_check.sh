@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 read_back() {
   case "$1" in
     pdf) pdftotext -layout "$2" - ;;
-    rtf) unrtf --text "$2" 2>/dev/null ;;
+    rtf) (cd "$(dirname "$2")" && unrtf --text "$2" 2>/dev/null) ;;
     xls | xlsx)
       /usr/bin/python3 - "$2" <<'PY'
 import sys, xlrd, openpyxl
