@@ -86,25 +86,31 @@ void SetAdvancedDefaults(const AnalysisState& state, FormTexts& form) {
 
 }  // namespace
 
-void CompleteDesignPoint(const AnalysisState& state, FormTexts& form) {
+namespace {
+
+// The checked option's quantity; false when there is no design head to work from (a computed
+// head is the one the test sees; the other quantities need a head). Throws ArithmeticFault.
+bool ComputeWithHead(const AnalysisState& state, FormTexts& form) {
   const ComputedQuantity quantity = CheckedOption(form);
+  if (quantity == ComputedQuantity::Head) ComputeQuantity(state, form, quantity);
+  if (ReadHead(state, form, "A120") <= 0.0) return false;
+  if (quantity != ComputedQuantity::Head) ComputeQuantity(state, form, quantity);
+  return true;
+}
+
+}  // namespace
+
+void CompleteDesignPoint(const AnalysisState& state, FormTexts& form) {
   try {
-    // A computed head is the one the test below sees; the others need a head to work from.
-    if (quantity == ComputedQuantity::Head) ComputeQuantity(state, form, quantity);
-    if (ReadHead(state, form, "A120") <= 0.0) return;
-    if (quantity != ComputedQuantity::Head) ComputeQuantity(state, form, quantity);
-    SetAdvancedDefaults(state, form);
+    if (ComputeWithHead(state, form)) SetAdvancedDefaults(state, form);
   } catch (const ArithmeticFault&) {
     // Silently: the fields written so far keep their text.
   }
 }
 
 void ComputeCheckedQuantity(const AnalysisState& state, FormTexts& form) {
-  const ComputedQuantity quantity = CheckedOption(form);
   try {
-    if (quantity == ComputedQuantity::Head || ReadHead(state, form, "A120") > 0.0) {
-      ComputeQuantity(state, form, quantity);
-    }
+    ComputeWithHead(state, form);
   } catch (const ArithmeticFault&) {
     // The field keeps the file's value.
   }
