@@ -47,7 +47,7 @@ def page1():
         (127, "Memo12", "bold", "AC-Motordaten", "AC Motor Data", None),
         (133, "COMPARE_SYSTEM_01", "", "Motorleistung:", "Motor Power:", "MOTOR_POWER_FIELD"),
         (138, "Memo15", "", "Wirkungsgrad:", "Motor Efficiency:", "MOTOR_EFF_FIELD"),
-        (144, "Memo6", "bold", "FU-daten", "Drive Data", None),
+        (144, "Memo6", "bold", "FU-Daten", "Drive Data", None),
         (150, "COMPARE_SYSTEM_02", "", "FU-Leistung:", "Drive Power:", "DRIVE_POWER_FIELD"),
         (155, "COMPARE_SYSTEM_03", "", "FU-Wirkungsgrad:", "Drive Efficiency:", "DRIVE_EFF_FIELD"),
         (160, "Memo17", "", "FU-Kosten:", "Drive Cost:", "DRIVE_COST_FIELD"),
@@ -66,8 +66,8 @@ def page1():
         (T, "Memo1", 75, 101, 17, 5, "bold nowrap", "Fluss (%)", "Flow (%)"),
         (T, "Memo4", 94, 101, 17, 5, "bold nowrap", "Zeit (%)", "Time (%)"),
         (T, "Memo5", 113, 101, 17, 5, "bold nowrap", "Zeit (Std.)", "Time (Hrs)"),
-        (T, "Memo53", 153, 101, 18, 5, "bold right auto", "kW-h/Jahr", "kWh/Year"),
-        (T, "Memo54", 176, 101, 18, 5, "bold right auto", "kW-h/Jahr", "kWh/Year"),
+        (T, "Memo53", 153, 101, 18, 5, "bold right auto", "kWh/Jahr", "kWh/Year"),
+        (T, "Memo54", 176, 101, 18, 5, "bold right auto", "kWh/Jahr", "kWh/Year"),
     ]
     for k, band in enumerate(range(100, 0, -10)):
         y = 108 + 5 * k
@@ -170,7 +170,7 @@ def cost_page():
          [("Installation", "Installation"), ("Start", "Startup"), ("Ausrüstung", "Equipment")]),
         ("ANUC", "ANUC_TITLE", "Jahreskosten, Vergleichssys.", "Annual Costs, Comparison System", 7, 59, 125, 137, 4, 158, 53, 37,
          [("Wartung", "Maintenance")]),
-        ("ANUD", "ANUD_TITLE", "Jahrenskosten, FU-System", "Annual Costs, Drive System", 107, 159, 125, 137, 4, 158, 154, 36,
+        ("ANUD", "ANUD_TITLE", "Jahreskosten, FU-System", "Annual Costs, Drive System", 107, 159, 125, 137, 4, 158, 154, 36,
          [("Wartung", "Maintenance")]),
     ]
     for prefix, heading, de, en, cx, vx, hy, ry, rows, rule, tx, tw, fixed in blocks:
@@ -224,9 +224,10 @@ def object_xml(obj, german, logo):
 
 
 def write(path, german, logo):
+    title = "Bericht, Kavro Tallowin V1.5" if german else "Report, Kavro Tallowin V1.5"
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<report name="EnergyReport" description="Standard Report" width="215.9" '
-             'height="279.4" margin="10">']
+             '<report name="EnergyReport" description="Standard Report" title=%s width="215.9" '
+             'height="279.4" margin="10">' % quoteattr(title)]
     for name, band_height, objects in PAGES:
         lines.append('  <page name="%s" bandTop="5" bandHeight="%d">' % (name, band_height))
         lines += ["    " + object_xml(obj, german, logo) for obj in objects]

@@ -21,6 +21,7 @@ FileDialogs SystemFileDialogs() {
         return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
       },
+      SystemPrintSetupDialog(),
   };
 }
 

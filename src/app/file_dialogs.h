@@ -3,11 +3,14 @@
 #include <QString>
 #include <functional>
 
+#include "output/print_dialog.h"
+
 class QWidget;
 
 namespace kavro {
 
-// The open and save dialogs of analysis files; tests answer them from a script.
+// The open and save dialogs of analysis files and reports, and the print dialog; tests answer
+// them from a script.
 struct FileDialogs {
   // A chosen path, or empty when the user cancels.
   std::function<QString(QWidget* parent, const QString& filter, const QString& folder)> OpenFile;
@@ -16,6 +19,8 @@ struct FileDialogs {
   std::function<QString(QWidget* parent, const QString& title, const QString& filter,
                         const QString& proposed)>
       SaveExport;
+  // The print dialog of the report and of single charts.
+  PrintSetupDialog PrintSetup;
 };
 
 FileDialogs SystemFileDialogs();

@@ -19,6 +19,8 @@
 #include "output/chart_filling.h"
 #include "output/chart_printing.h"
 #include "output/chart_wording.h"
+#include "output/platform_messages.h"
+#include "output/print_dialog.h"
 
 namespace kavro {
 
@@ -44,7 +46,7 @@ void MainWindow::DrawCurves(const PerformanceCurveLines& curve, const ControlCur
 void MainWindow::ApplyChartWording(Application application) {
   ApplyMethodButtonWording(state_, *form_);
   if (application == Application::Pump) {
-    ApplyPumpChartWording(charts_, state_, *form_);
+    ApplyPumpChartWording(charts_, state_, *form_, messages_);
   } else {
     ApplyFanChartWording(charts_, state_, *form_, messages_);
   }
@@ -83,10 +85,16 @@ void MainWindow::ShowGraphPanel(int tab) {
   if (auto* tabs = findChild<QTabWidget*>(QStringLiteral("GraphControl"))) tabs->setCurrentIndex(tab);
 }
 
+// Without a printer the user is told, and where the print dialog can still print into a PDF
+// file it follows, as for the report. A failed print is not reported.
 void MainWindow::PrintChartClick(std::string_view chart) {
-  if (PrintChart(views_.View(chart), this) == ChartPrintResult::NoPrinter) {
+  if (!PrinterAvailable()) {
     feedback_->ShowMessage(NoPrinterMessage(chart), MessageKind::Information);
+    if (!PrintDialogWithoutPrinter()) return;
   }
+  QWidget* view = views_.View(chart);
+  PrintWithDialog(fileDialogs_.PrintSetup, this,
+                  [view](QPrinter& printer) { return PaintChartPage(view, printer); });
 }
 
 void MainWindow::ConnectCharts() {

@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "app/forms/email_report_dialog.h"
+#include "app/forms/program_setup_dialog.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
 #include "i18n/window_language.h"
@@ -22,6 +22,7 @@
 #include "output/report_graphs.h"
 #include "output/system_mail_client.h"
 #include "output/mail_client.h"
+#include "output/print_dialog.h"
 #include "output/report_painter.h"
 #include "output/report_template_file.h"
 
@@ -79,10 +80,10 @@ void MainWindow::ReportButtonClick() {
 
 void MainWindow::PrintButtonClick() {
   const PreparedReport report = PrepareCurrentReport();
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintReport(report, printer)) feedback_->ShowMessage("IDS_34", MessageKind::Error);
+  const auto paint = [&report](QPrinter& printer) { return PrintReport(report, printer); };
+  if (PrintWithDialog(fileDialogs_.PrintSetup, this, paint) == PrintOutcome::Failed) {
+    feedback_->ShowMessage("IDS_34", MessageKind::Error);
+  }
 }
 
 void MainWindow::ExportButtonClick() {
@@ -141,6 +142,6 @@ bool MainWindow::ExportReportPdfForMail(QString* attachmentPath) {
   return ExportReport(PrepareCurrentReport(), ExportFormat::Pdf, path);
 }
 
-void MainWindow::EditReportClick() { PropertiesClick(1); }
+void MainWindow::EditReportClick() { PropertiesClick(ProgramSetupDialog::kReportLayoutPage); }
 
 }  // namespace kavro

@@ -22,17 +22,18 @@ struct ApplicationWords {
   const char* point1;
   const char* point2;
   const char* horizontal;
+  const char* reportCurveKey;  // the report's curve chart check box, from the message table
 };
 
 constexpr ApplicationWords kFanWords{Application::Fan, "ChartMainTitle_Fan", "Fan_Word",
                                      "FanCurveData_Word", "FanCurve_Word", "FAN_POINT1",
-                                     "FAN_POINT2", "FAN_CURVE_HORIZ"};
+                                     "FAN_POINT2", "FAN_CURVE_HORIZ", "IDS_98"};
 constexpr ApplicationWords kPumpWords{Application::Pump, "ChartMainTitle_Pump", "Pump_Word",
                                       "PumpCurveData_Word", "PumpCurve_Word", "PUMP_POINT1",
-                                      "PUMP_POINT2", "PUMP_CURVE_HORIZ"};
+                                      "PUMP_POINT2", "PUMP_CURVE_HORIZ", "IDS_99"};
 
 void ApplyWording(ChartModel& charts, const AnalysisState& state, FormTexts& form,
-                  const ApplicationWords& words) {
+                  const TranslationTable& messages, const ApplicationWords& words) {
   // An index outside the unit table falls back to the internal unit, which for fans is "in wg".
   const std::string pressure(HeadUnit(state.Units, words.application).SetupCaption);
   for (const char* name : {"CurveChart", "Chart1", "ControlChart2", "Chart2"}) {
@@ -68,6 +69,7 @@ void ApplyWording(ChartModel& charts, const AnalysisState& state, FormTexts& for
   form.SetText("Label20", form.Text(words.point1));
   form.SetText("Label10", form.Text(words.point2));
   form.SetText("HORIZ", form.Text(words.horizontal));
+  form.SetText("G2", messages.LookUpText(words.reportCurveKey));
 }
 
 }  // namespace
@@ -75,13 +77,14 @@ void ApplyWording(ChartModel& charts, const AnalysisState& state, FormTexts& for
 void ApplyFanChartWording(ChartModel& charts, const AnalysisState& state, FormTexts& form,
                           const TranslationTable& messages) {
   if (!state.FanAnalysisActive) return;
-  ApplyWording(charts, state, form, kFanWords);
+  ApplyWording(charts, state, form, messages, kFanWords);
   charts.Named("PayBackChart1").Bottom.Title = messages.LookUpText("IDS_89");
 }
 
-void ApplyPumpChartWording(ChartModel& charts, const AnalysisState& state, FormTexts& form) {
+void ApplyPumpChartWording(ChartModel& charts, const AnalysisState& state, FormTexts& form,
+                           const TranslationTable& messages) {
   if (!state.PumpAnalysisActive) return;
-  ApplyWording(charts, state, form, kPumpWords);
+  ApplyWording(charts, state, form, messages, kPumpWords);
 }
 
 }  // namespace kavro

@@ -43,6 +43,7 @@ struct PreparedPage {
 // The visible pages of one report run with their filled, positioned objects. Every engine
 // (print, preview, PDF, RTF, XLS, XLSX) renders this and nothing else.
 struct PreparedReport {
+  // The document title of PDF and RTF; the template's own when it has one.
   QString Title = QStringLiteral("Report, Kavro Tallowin V1.5");
   QSizeF PageSizeMm{215.9, 279.4};
   // The user's number format, for engines that store numbers as numbers.

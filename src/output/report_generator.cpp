@@ -97,6 +97,7 @@ PreparedReport PrepareReport(ReportTemplate report, const AnalysisState& state,
                              const FormTexts& form, const QDate& date) {
   FillEnergyReport(report, state, form);
   PreparedReport prepared;
+  if (!report.Title.empty()) prepared.Title = QString::fromStdString(report.Title);
   prepared.PageSizeMm = QSizeF(report.PageWidth, report.PageHeight);
   prepared.DecimalSeparator = Separator(state.Separators.DecimalSeparator, '.');
   prepared.GroupSeparator = Separator(state.Separators.ThousandSeparator, ',');

@@ -44,6 +44,7 @@ struct ReportTemplatePage {
 struct ReportTemplate {
   std::string Name;
   std::string Description;
+  std::string Title;  // of the exported documents, in the template's language
   double PageWidth = 215.9;
   double PageHeight = 279.4;
   double Margin = 10;

@@ -92,6 +92,7 @@ ReportTemplate ReadReportTemplate(const QString& path) {
   ReportTemplate report;
   report.Name = a.value(QLatin1String("name")).toString().toStdString();
   report.Description = a.value(QLatin1String("description")).toString().toStdString();
+  report.Title = a.value(QLatin1String("title")).toString().toStdString();
   report.PageWidth = Number(a, QLatin1String("width"), report.PageWidth);
   report.PageHeight = Number(a, QLatin1String("height"), report.PageHeight);
   report.Margin = Number(a, QLatin1String("margin"), report.Margin);

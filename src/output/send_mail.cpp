@@ -9,10 +9,11 @@ namespace kavro {
 
 int SendMailWithAttachment(MailClient& client, Feedback& feedback, const TranslationTable& holder,
                            const std::string& subject, const std::string& messageText,
-                           const std::string& attachmentPath, const std::string& address) {
+                           const std::string& attachmentPath, const std::string& address,
+                           Platform platform) {
   const int result = client.Send(MailMessage{subject, messageText, address, attachmentPath});
   if (result == kMailNotAvailable) {
-    feedback.ShowText(holder.LookUpText("IDS_51"), MessageKind::Information);
+    feedback.ShowText(holder.LookUpText(NoMailMessage(platform)), MessageKind::Information);
   } else if (result > kMailLogonFailure) {
     feedback.ShowText(holder.LookUpText("IDS_52") + holder.LookUpText(MailResultKey(result)) + "]",
                       MessageKind::Error);

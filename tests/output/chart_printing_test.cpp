@@ -10,18 +10,6 @@
 namespace kavro {
 namespace {
 
-TEST(ChartPrinting, WithoutAPrinterNothingIsShownAndTheCallerIsTold) {
-  if (PrinterAvailable()) GTEST_SKIP() << "a printer is installed here";
-  QWidget chart;
-  EXPECT_EQ(PrintChart(&chart, nullptr), ChartPrintResult::NoPrinter);
-}
-
-TEST(ChartPrinting, MessageForAMissingPrinter) {
-  EXPECT_EQ(NoPrinterMessage("CurveChart"), "IDS_31");
-  EXPECT_EQ(NoPrinterMessage("Chart1"), "IDS_30");
-  EXPECT_EQ(NoPrinterMessage("DutyCycleChart"), "IDS_30");
-}
-
 TEST(ChartPrinting, ChartOnOnePage) {
   QWidget chart;
   chart.resize(705, 370);

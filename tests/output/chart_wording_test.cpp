@@ -34,11 +34,11 @@ struct Wording : test::AnalysisFixture {
          {"FAN_CURVE_HORIZ", "The fan curve at point 1 is horizontal"},
          {"PUMP_CURVE_HORIZ", "The pump curve at point 1 is horizontal"}});
   }
-  void Apply() {
+  void Apply(const TranslationTable& messages = test::MainWindowMessages()) {
     if (state->FanAnalysisActive) {
-      ApplyFanChartWording(charts, *state, form, test::MainWindowMessages());
+      ApplyFanChartWording(charts, *state, form, messages);
     } else {
-      ApplyPumpChartWording(charts, *state, form);
+      ApplyPumpChartWording(charts, *state, form, messages);
     }
   }
   ChartModel charts;
@@ -114,6 +114,25 @@ TEST(ChartWording, CurvePanelPointCaptions) {
   }
 }
 
+TEST(ChartWording, ReportCurveBoxNamesTheMachineInTheTablesLanguage) {
+  struct Case {
+    Application application;
+    int column;
+    const char* caption;
+  };
+  const Case cases[] = {{Application::Fan, kEnglishColumn, "Fan/Control Curve"},
+                        {Application::Pump, kEnglishColumn, "Pump/Control Curve"},
+                        {Application::Fan, kGermanColumn, "L\u00fcfter-/Regelkennlinie"},
+                        {Application::Pump, kGermanColumn, "Pumpen-/Regelkennlinie"}};
+  for (const Case& c : cases) {
+    TranslationTable messages = test::MainWindowMessages();
+    messages.ApplyLanguage(c.column);
+    Wording t(c.application);
+    t.Apply(messages);
+    EXPECT_EQ(t.form.Text("G2"), c.caption);
+  }
+}
+
 TEST(ChartWording, YearsFromTheMessageTableForFansOnly) {
   Wording fan(Application::Fan);
   fan.charts.Named("PayBackChart1").Bottom.Title = "design";
@@ -128,7 +147,7 @@ TEST(ChartWording, YearsFromTheMessageTableForFansOnly) {
 
 TEST(ChartWording, EachWordingOnlyForItsOwnAnalysis) {
   Wording fan(Application::Fan);
-  ApplyPumpChartWording(fan.charts, *fan.state, fan.form);
+  ApplyPumpChartWording(fan.charts, *fan.state, fan.form, test::MainWindowMessages());
   Wording pump(Application::Pump);
   ApplyFanChartWording(pump.charts, *pump.state, pump.form, test::MainWindowMessages());
   for (const Wording* t : {&fan, &pump}) {
@@ -136,6 +155,7 @@ TEST(ChartWording, EachWordingOnlyForItsOwnAnalysis) {
     EXPECT_EQ(t->charts.Named("CurveChart").Bottom.Title, "Flow (%)");
     EXPECT_EQ(t->form.Text("TabSheet11"), "");
     EXPECT_EQ(t->form.Text("Advanced_Label"), "");
+    EXPECT_EQ(t->form.Text("G2"), "");
   }
 }
 

@@ -17,6 +17,7 @@ struct Outcome {
   int result;
   std::optional<MessageKind> kind;  // none: no message at all
   const char* text;
+  Platform platform = Platform::Other;
 };
 
 class SendMailOutcomes : public testing::TestWithParam<Outcome> {};
@@ -27,7 +28,7 @@ TEST_P(SendMailOutcomes, TellTheUserOnlyWhatTheMailClientDidNot) {
   client.result = c.result;
   test::RecordingFeedback feedback;
   EXPECT_EQ(SendMailWithAttachment(client, feedback, test::FileMessages(), "S", "M", "/tmp/R.pdf",
-                                   "a@b.example"),
+                                   "a@b.example", c.platform),
             c.result);
   if (!c.kind) {
     EXPECT_TRUE(feedback.messages.empty());
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"mail_client_failed", kMailClientFailed, MessageKind::Error,
                             "Error detected while sending mail [EMAIL FAILURE]"},
                     Outcome{"no_mail_system", kMailNotAvailable, MessageKind::Information,
-                            "E-Mail function [MAPI] is not available."}),
+                            "The e-mail function is not available: no mail program (xdg-email) "
+                            "was found."},
+                    Outcome{"no_mapi_on_windows", kMailNotAvailable, MessageKind::Information,
+                            "E-Mail function [MAPI] is not available.", Platform::Windows}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SendMailWithAttachment, HandsOverSubjectTextAttachmentAndAddress) {
@@ -74,13 +78,19 @@ TEST(SendMailWithAttachment, SpeaksTheHoldersLanguage) {
   german.ApplyLanguage(kGermanColumn);
   test::FakeMailClient client;
   test::RecordingFeedback feedback;
-  for (int result : {kMailInvalidMessage, kMailNotAvailable}) {
+  const std::pair<int, Platform> sends[] = {{kMailInvalidMessage, Platform::Other},
+                                            {kMailNotAvailable, Platform::Windows},
+                                            {kMailNotAvailable, Platform::Other}};
+  for (const auto& [result, platform] : sends) {
     client.result = result;
-    SendMailWithAttachment(client, feedback, german, "S", "M", "/tmp/R.pdf", "");
+    SendMailWithAttachment(client, feedback, german, "S", "M", "/tmp/R.pdf", "", platform);
   }
   EXPECT_EQ(feedback.Keys(),
-            (std::vector<std::string>{"Fehler beim Senden der E-Mail [UNG\u00dcLTIGE NACHRICHT]",
-                                      "E-Mail-Funktion [MAPI] ist nicht verf\u00fcgbar."}));
+            (std::vector<std::string>{
+                "Fehler beim Senden der E-Mail [UNG\u00dcLTIGE NACHRICHT]",
+                "E-Mail-Funktion [MAPI] ist nicht verf\u00fcgbar.",
+                "Die E-Mail-Funktion ist nicht verf\u00fcgbar: Kein Mailprogramm (xdg-email) "
+                "gefunden."}));
 }
 
 }  // namespace
