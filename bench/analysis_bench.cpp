@@ -14,6 +14,8 @@ class NoCharts : public RecalculationView {
   void DrawCurves(const PerformanceCurveLines&, const ControlCurveLines&) override {}
   void ShowSystemDataStep() override {}
   void ShowPage(int) override {}
+  void NoteField(std::string_view, const std::string&) override {}
+  void DrawAttention(std::string_view) override {}
 };
 
 // One full calculation of a typed-in analysis: design point, curve, duty cycle, every method

@@ -19,6 +19,7 @@ class BatchFeedback : public Feedback {
   void ShowMessage(std::string_view key, MessageKind kind) override;
   Answer Ask(std::string_view key, MessageKind kind, Buttons buttons) override;
   void Beep() override {}
+  void ShowMessageAbout(std::string_view key, std::string_view detail, MessageKind kind) override;
 
   const std::vector<std::string>& Messages() const { return messages_shown_; }
 

@@ -65,6 +65,11 @@ Answer MessageBoxFeedback::AskText(std::string_view text, MessageKind kind, Butt
   return AnswerOf(box.exec());
 }
 
+void MessageBoxFeedback::ShowMessageAbout(std::string_view key, std::string_view detail,
+                                          MessageKind kind) {
+  ShowText(messages_.LookUpText(key) + "\n\n" + std::string(detail), kind);
+}
+
 void MessageBoxFeedback::Beep() { QApplication::beep(); }
 
 }  // namespace kavro

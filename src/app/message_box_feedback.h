@@ -21,6 +21,7 @@ class MessageBoxFeedback : public Feedback {
   void Beep() override;
   void ShowText(std::string_view text, MessageKind kind) override;
   Answer AskText(std::string_view text, MessageKind kind, Buttons buttons) override;
+  void ShowMessageAbout(std::string_view key, std::string_view detail, MessageKind kind) override;
 
  private:
   const TranslationTable& messages_;

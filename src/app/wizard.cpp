@@ -14,6 +14,7 @@
 #include "input/curve_entry_validation.h"
 #include "input/field_binding.h"
 #include "input/field_handlers.h"
+#include "input/field_notes.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
 #include "input/performance_curve_build.h"
@@ -76,6 +77,10 @@ class CountingFeedback : public Feedback {
     return inner_.AskText(text, kind, buttons);
   }
   void Beep() override { inner_.Beep(); }
+  void ShowMessageAbout(std::string_view key, std::string_view detail, MessageKind kind) override {
+    ++count;
+    inner_.ShowMessageAbout(key, detail, kind);
+  }
   int count = 0;
 
  private:
@@ -103,11 +108,13 @@ bool ChangePage(AnalysisWindow& w, int newIndex) {
   state.StepChangeInProgress = true;
   set_fields(state, form, FieldMode::Store);
 
+  // Every refusal shows its page before it says why: the target page is never drawn.
   if (form.IsChecked("R3") && !TwoSpeedSharesComplete(w)) {
-    w.feedback.ShowMessage("IDS_102", MessageKind::Information);
     form.SetVisible("TwoSpeedMotorPanel", true);
     SetVisible(form, {"DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}, false);
     w.view.ShowPage(kComparisonPage);
+    w.view.DrawAttention("A172");
+    w.feedback.ShowMessage("IDS_102", MessageKind::Information);
     return false;
   }
   if (form.IsVisible("FanAdvanced")) {
@@ -118,9 +125,11 @@ bool ChangePage(AnalysisWindow& w, int newIndex) {
     }
     BuildPerformanceCurve(state, form, w.feedback, w.messages);
   }
-  if (!CheckSystemData(state, form, w.feedback, true)) {
+  if (const std::string field = InconsistentSystemDataField(state, form); !field.empty()) {
     ShowPlainSystemData(form);
     w.view.ShowPage(kSystemDataPage);
+    w.view.DrawAttention(field);
+    CheckSystemData(state, form, w.feedback, true);
     return false;
   }
 
@@ -129,11 +138,11 @@ bool ChangePage(AnalysisWindow& w, int newIndex) {
   ShowTwoSpeedTotal(w);
   if (state.CalculationFailed) {
     // A failure that no stage reported is still shown: no result may come from it unseen.
+    ShowCurvePanel(form);
+    w.view.ShowPage(kSystemDataPage);
     if (counted.count == 0) {
       w.feedback.ShowMessage("IDS_103", MessageKind::Information);
     }
-    ShowCurvePanel(form);
-    w.view.ShowPage(kSystemDataPage);
     return false;
   }
 
@@ -147,20 +156,21 @@ bool ChangePage(AnalysisWindow& w, int newIndex) {
   const bool dutyPanel = form.IsVisible("DutyCyclePanel");
   if (dutyPanel || newIndex >= kEnergyCalculationsPage) {
     if (dutyPanel) CopyScheduleFromDutyPanel(form);
-    UpdateDutyCycle(state, form);
+    UpdateDutyCycle(state, form, w.messages);
     if (state.Duty.DutyTotal != 100) {
-      w.feedback.ShowMessage("IDS_14", MessageKind::Information);
       w.view.ShowPage(kSystemDataPage);
       if (!dutyPanel) DutyScreenClick(w);
+      w.view.DrawAttention("A110");
+      w.feedback.ShowMessage("IDS_14", MessageKind::Information);
       return false;
     }
   }
 
   if (newIndex >= kEnergyCalculationsPage) {
-    if (form.IsVisible("Step2") &&
-        !(SystemDataComplete(state, form) && CheckSystemData(state, form, w.feedback, false))) {
-      w.feedback.ShowMessage("IDS_22", MessageKind::Information);
+    if (form.IsVisible("Step2") && (!SystemDataComplete(state, form) ||
+                                     !InconsistentSystemDataField(state, form).empty())) {
       w.view.ShowPage(kSystemDataPage);
+      ReportSystemDataFault(w, "IDS_22");
       return false;
     }
     SetVisible(form, {"CalcPanel", "Step6Panel", "Step2"}, true);
@@ -178,6 +188,15 @@ void CalcPanelChange(AnalysisWindow& w, int newIndex) {
   w.state.StepChangeInProgress = false;
 }
 
+bool HoldsTypedData(const AnalysisState& state, const FormTexts& form) {
+  if (!state.AnalysisActive()) return false;
+  if (!form.Text("QNUM1").empty()) return true;
+  for (const char* field : kCustomerFields) {
+    if (!form.Text(field).empty()) return true;
+  }
+  return SystemDataTyped(state, form);
+}
+
 void StartAnalysis(AnalysisWindow& w, Application application, bool startMenuShown) {
   AnalysisState& state = w.state;
   FormTexts& form = w.form;
@@ -189,6 +208,7 @@ void StartAnalysis(AnalysisWindow& w, Application application, bool startMenuSho
   ResetForNewAnalysis(state, application, projectName);
   state.AdvancedModeUsed = false;
   ApplyParameterLabels(state, form);
+  ApplyCurrencyCaptions(state, form);
   if (state.MainWindowReady) set_fieldsA(state, form);
   if (!startMenuShown) form.SetText("QNUM1", "");
   w.Recalculate();
@@ -203,7 +223,7 @@ void StartAnalysis(AnalysisWindow& w, Application application, bool startMenuSho
     form.SetChecked("SELECTION_MTR_0" + std::to_string(motor), motor == kDefaultTwoSpeedMotor);
   }
   form.SetText("QNUM1", form.Text("QNUM"));
-  UpdateDutyCycle(state, form);
+  UpdateDutyCycle(state, form, w.messages);
 }
 
 void CloseAnalysis(AnalysisWindow& w) {

@@ -30,6 +30,10 @@ void CalcPanelChange(AnalysisWindow& w, int newIndex);
 // of the application. `startMenuShown` tells whether the start menu was the face on show.
 void StartAnalysis(AnalysisWindow& w, Application application, bool startMenuShown);
 
+// The open analysis holds data the user typed: a step-1 text, or a step-2 field the design point
+// needs with another value than its default.
+bool HoldsTypedData(const AnalysisState& state, const FormTexts& form);
+
 // Ends the open analysis (after the save prompt): no analysis active, project names emptied.
 void CloseAnalysis(AnalysisWindow& w);
 

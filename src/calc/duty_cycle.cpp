@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "i18n/translation_table.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
@@ -68,7 +69,7 @@ void ShowDutyTable(const AnalysisState& state, FormTexts& form) {
 
 }  // namespace
 
-void UpdateDutyCycle(AnalysisState& state, FormTexts& form) {
+void UpdateDutyCycle(AnalysisState& state, FormTexts& form, const TranslationTable& messages) {
   try {
     ReadBands(state, form);
     form.SetText("DUTYTOTAL", std::to_string(state.Duty.DutyTotal) + " %");
@@ -77,7 +78,8 @@ void UpdateDutyCycle(AnalysisState& state, FormTexts& form) {
     const int total = state.Duty.TotalOperatingHours;
     const std::string hours = FormatWholeNumber(total, state.Separators);
     form.SetText("SYSTEMFLOWTOTAL", hours);
-    form.SetText("TOTHOURS", hours + (total == kCalendarYearHours ? " Hrs/Year" : " Hrs"));
+    form.SetText("TOTHOURS",
+                 hours + messages.LookUpText(total == kCalendarYearHours ? "IDS_96" : "IDS_97"));
     form.SetText("TOTHOURS2", form.Text("TOTHOURS"));
     ShowDutyTable(state, form);
   } catch (const ArithmeticFault&) {

@@ -3,6 +3,7 @@
 #include "calc/analysis_window.h"
 #include "calc/duty_cycle.h"
 #include "input/field_binding.h"
+#include "input/field_notes.h"
 #include "input/form_texts.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
@@ -21,11 +22,7 @@ void CopyTexts(FormTexts& form, const char* const (&from)[3], const char* const 
 }  // namespace
 
 void DutyScreenClick(AnalysisWindow& w) {
-  if (!SystemDataComplete(w.state, w.form)) {
-    w.feedback.ShowMessage("IDS_20", MessageKind::Information);
-    return;
-  }
-  if (!CheckSystemData(w.state, w.form, w.feedback, true)) return;
+  if (ReportSystemDataFault(w, "IDS_20")) return;
   for (const char* panel : {"FanAdvanced", "ADVANCEDGRAPH", "Step2"}) {
     w.form.SetVisible(panel, false);
   }
@@ -41,7 +38,7 @@ void ESCCANCELClick(AnalysisWindow& w) {
   }
   ShowPlainSystemData(w.form);
   CopyTexts(w.form, kPanelFields, kStep2Fields);
-  UpdateDutyCycle(w.state, w.form);
+  UpdateDutyCycle(w.state, w.form, w.messages);
 }
 
 void BitBtn10Click(AnalysisWindow& w) {
@@ -50,7 +47,7 @@ void BitBtn10Click(AnalysisWindow& w) {
     return;
   }
   set_fields4(w.state, w.form, FieldMode::Defaults);
-  UpdateDutyCycle(w.state, w.form);
+  UpdateDutyCycle(w.state, w.form, w.messages);
 }
 
 }  // namespace kavro

@@ -50,7 +50,7 @@ void Recalculate(AnalysisState& state, FormTexts& form, Feedback& feedback,
     return;
   }
   BuildPerformanceCurve(state, form, feedback, messages);
-  UpdateDutyCycle(state, form);
+  UpdateDutyCycle(state, form, messages);
   DrawIt(state, form, feedback, view);
   if (CalculateEnergy(state, form, feedback) == EnergyOutcome::NegativeSystemHead) {
     view.ShowSystemDataStep();

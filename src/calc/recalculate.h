@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace kavro {
 
 struct AnalysisState;
@@ -9,7 +12,7 @@ class FormTexts;
 class Feedback;
 class TranslationTable;
 
-// What the analysis logic asks of the window beyond its components: charts and pages.
+// What the analysis logic asks of the window beyond its components: charts, pages and notes.
 class RecalculationView {
  public:
   virtual ~RecalculationView() = default;
@@ -20,6 +23,10 @@ class RecalculationView {
   // Selects a page of the wizard (0 customer information .. 5 report) without its page-change
   // checks.
   virtual void ShowPage(int index) = 0;
+  // Tells the user for a few seconds, without a box, what happened to a field's value.
+  virtual void NoteField(std::string_view field, const std::string& text) = 0;
+  // Puts the focus into a field the user has to fill or correct and marks it until edited.
+  virtual void DrawAttention(std::string_view field) = 0;
 };
 
 // Traces the performance, surge and control lines (fixing DesignLimitHead) and hands them to

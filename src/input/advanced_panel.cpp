@@ -2,6 +2,7 @@
 
 #include "calc/analysis_window.h"
 #include "input/curve_entry_validation.h"
+#include "input/field_notes.h"
 #include "input/field_handlers.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
@@ -42,11 +43,7 @@ void AdvancedClick(AnalysisWindow& w) {
     w.feedback.ShowMessage("IDS_103", MessageKind::Information);
     return;
   }
-  if (!SystemDataComplete(w.state, w.form)) {
-    w.feedback.ShowMessage("IDS_24", MessageKind::Information);
-    return;
-  }
-  if (!CheckSystemData(w.state, w.form, w.feedback, true)) return;
+  if (ReportSystemDataFault(w, "IDS_24")) return;
   w.form.SetVisible("Step2", false);
   w.form.SetVisible("DutyCyclePanel", false);
   w.form.SetVisible("FanAdvanced", true);
@@ -57,7 +54,7 @@ void AdvancedClick(AnalysisWindow& w) {
 }
 
 void A152Exit(AnalysisWindow& w, std::string_view field) {
-  ApplyFieldRange(w.state, w.form, w.feedback, field);
+  ApplyFieldRangeWithNote(w, field);
   ApplyCurveDependentDefaults(w.state, w.form, field);
   if (!CurveEntriesValid(w, false)) return;
   BuildCurve(w);

@@ -8,6 +8,7 @@
 #include "calc/design_point.h"
 #include "calc/duty_cycle.h"
 #include "input/field_binding.h"
+#include "input/field_notes.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
 #include "input/performance_curve_build.h"
@@ -83,7 +84,7 @@ void RecalculateWhenConsistent(AnalysisWindow& w) {
 
 void A120Exit(AnalysisWindow& w, std::string_view field) {
   if (w.form.Text(field).empty()) return;
-  ApplyFieldRange(w.state, w.form, w.feedback, field);
+  ApplyFieldRangeWithNote(w, field);
   UpdateDesignPointMemory(w.state, w.form);
   if (DesignPointInputsComplete(w.form) &&
       (w.state.Curve.DesignPointChanged || !w.state.AdvancedModeUsed)) {
@@ -96,14 +97,14 @@ void A109Exit(AnalysisWindow& w) {
   if (w.form.Text("A109").empty()) return;
   // The drive cost is not a design value: correcting it does not count as a change.
   const bool modified = w.state.AnalysisModified;
-  ApplyFieldRange(w.state, w.form, w.feedback, "A109");
+  ApplyFieldRangeWithNote(w, "A109");
   w.state.AnalysisModified = modified;
   RecalculateWhenConsistent(w);
 }
 
 void A172Exit(AnalysisWindow& w, std::string_view field) {
   if (w.form.Text(field).empty()) return;
-  ApplyFieldRange(w.state, w.form, w.feedback, field);
+  ApplyFieldRangeWithNote(w, field);
   UpdateDesignPointMemory(w.state, w.form);
   ShowTwoSpeedTotal(w);
 }
@@ -120,14 +121,14 @@ void ShowTwoSpeedTotal(AnalysisWindow& w) {
 }
 
 void CheckRange(AnalysisWindow& w, std::string_view field) {
-  ApplyFieldRange(w.state, w.form, w.feedback, field);
-  UpdateDutyCycle(w.state, w.form);
+  ApplyFieldRangeWithNote(w, field);
+  UpdateDutyCycle(w.state, w.form, w.messages);
 }
 
 void CheckRange2(AnalysisWindow& w, std::string_view field) {
   // The text is read with the grouping dropped and the user's decimal character, and written
   // back grouped.
-  ApplyFieldRange(w.state, w.form, w.feedback, field);
+  ApplyFieldRangeWithNote(w, field);
   UpdateCostTotals(w.state, w.form);
 }
 

@@ -59,6 +59,12 @@ class Feedback {
   virtual Answer AskText(std::string_view text, MessageKind kind, Buttons buttons) {
     return Ask(text, kind, buttons);
   }
+  // A message of the table followed by a detail of this case (the field it is about). Without
+  // an override the message is shown alone.
+  virtual void ShowMessageAbout(std::string_view key, std::string_view detail, MessageKind kind) {
+    (void)detail;
+    ShowMessage(key, kind);
+  }
 };
 
 // Form texts held in memory. Components never set are empty, unchecked, enabled and visible.

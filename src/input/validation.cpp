@@ -2,11 +2,13 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "input/field_binding.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/number_format.h"
 
 namespace kavro {
 
@@ -42,36 +44,72 @@ bool FilledAndGreater(const AnalysisState& state, const FormTexts& form, std::st
 
 }  // namespace
 
-void ApplyFieldRange(AnalysisState& state, FormTexts& form, Feedback& feedback,
-                     std::string_view field) {
+std::optional<FieldCorrection> ApplyFieldRange(AnalysisState& state, FormTexts& form,
+                                               Feedback& feedback, std::string_view field) {
   const int number = ParameterNumberOfField(field);
-  if (number == 0 || !state.ParameterList.Has(number)) return;
+  if (number == 0 || !state.ParameterList.Has(number)) return std::nullopt;
   const ParameterEntry& entry = state.ParameterList[number];
+  const std::string typed = form.Text(field);
   float value = ReadValueSingle(state, form, field);
   if (value != entry.Value) state.AnalysisModified = true;
+  bool limited = true;
   if (value > entry.Maximum) {
     feedback.Beep();
     value = entry.Maximum;
   } else if (value < entry.Minimum) {
     feedback.Beep();
     value = entry.Minimum;
+  } else {
+    limited = false;
   }
-  form.SetText(field, FieldText(state, number, value));
+  const std::string became = FieldText(state, number, value);
+  form.SetText(field, became);
+
+  FieldCorrection correction{CorrectionKind::Limited, typed, became,
+                             FieldText(state, number, entry.Minimum),
+                             FieldText(state, number, entry.Maximum)};
+  if (!IsWellFormedFieldText(typed, state.Separators)) {
+    correction.Kind = CorrectionKind::NotANumber;
+  } else if (limited) {
+    correction.Kind = CorrectionKind::Limited;
+  } else if (ParseFieldText(became, state.Separators) != ParseFieldText(typed, state.Separators)) {
+    correction.Kind = CorrectionKind::Rounded;
+  } else {
+    return std::nullopt;
+  }
+  return correction;
+}
+
+std::vector<std::string_view> RequiredSystemDataFields(const AnalysisState& state,
+                                                       const FormTexts& form) {
+  const int selection = CheckedSelection(form);
+  if (selection == 0 || !state.AnalysisActive()) return {};
+  // In the order of the page: design point, then motor and drive.
+  std::vector<std::string_view> required;
+  if (state.PumpAnalysisActive) required = {"A120", "A121", "A123"};
+  if (selection != 3) required.push_back("A122");
+  for (std::string_view field : {"A174", "A175", "A105", "A125"}) required.push_back(field);
+  return required;
+}
+
+std::string FirstIncompleteField(const AnalysisState& state, const FormTexts& form) {
+  for (std::string_view field : RequiredSystemDataFields(state, form)) {
+    if (!Filled(form, field)) return std::string(field);
+  }
+  return {};
+}
+
+bool SystemDataTyped(const AnalysisState& state, const FormTexts& form) {
+  for (std::string_view field : RequiredSystemDataFields(state, form)) {
+    const int number = ParameterNumberOfField(field);
+    if (!Filled(form, field) || number == 0 || !state.ParameterList.Has(number)) continue;
+    if (ReadValueSingle(state, form, field) != state.ParameterList[number].Default) return true;
+  }
+  return false;
 }
 
 bool SystemDataComplete(const AnalysisState& state, const FormTexts& form) {
-  const int selection = CheckedSelection(form);
-  if (selection == 0) return true;
-  const bool shaftComputed = selection == 3;
-  if (state.PumpAnalysisActive) {
-    if (!AllFilled(form, {"A120", "A121", "A123", "A105", "A125", "A174", "A175"})) return false;
-    if (!shaftComputed && !Filled(form, "A122")) return false;
-  }
-  if (state.FanAnalysisActive) {
-    if (!AllFilled(form, {"A105", "A125", "A174", "A175"})) return false;
-    if (!shaftComputed && !Filled(form, "A122")) return false;
-  }
-  return true;
+  return FirstIncompleteField(state, form).empty();
 }
 
 bool DesignPointInputsComplete(const FormTexts& form) {
@@ -89,25 +127,46 @@ bool DesignPointInputsComplete(const FormTexts& form) {
   }
 }
 
-bool CheckSystemData(const AnalysisState& state, const FormTexts& form, Feedback& feedback,
-                     bool showMessages) {
-  const auto fail = [&](std::string_view key) {
-    if (showMessages) feedback.ShowMessage(key, MessageKind::Information);
-    return false;
-  };
+namespace {
+
+// The first inconsistency of the step-2 values: its message and the field to correct.
+struct SystemDataFault {
+  std::string_view Key;
+  std::string_view Field;
+};
+
+std::optional<SystemDataFault> FindSystemDataFault(const AnalysisState& state,
+                                                   const FormTexts& form) {
   if (Filled(form, "A120")) {
     // A head so small that 20 % more does not show at two decimals leaves no room for a curve.
     const double head = ReadValue(state, form, "A120");
     if (!(RoundedAsShown(state, 1.2 * head, 2) > RoundedAsShown(state, head, 2))) {
-      return fail("IDS_01");
+      return SystemDataFault{"IDS_01", "A120"};
     }
   }
-  if (ReadValue(state, form, "A120") < ReadValue(state, form, "A123")) return fail("IDS_02");
-  if (FilledAndGreater(state, form, "A121", "A120")) return fail("IDS_03");
-  if (FilledAndGreater(state, form, "A122", "A105")) return fail("IDS_04");
-  if (FilledAndGreater(state, form, "A122", "A125")) return fail("IDS_05");
-  if (FilledAndGreater(state, form, "A105", "A125")) return fail("IDS_06");
-  return true;
+  if (ReadValue(state, form, "A120") < ReadValue(state, form, "A123")) {
+    return SystemDataFault{"IDS_02", "A120"};
+  }
+  if (FilledAndGreater(state, form, "A121", "A120")) return SystemDataFault{"IDS_03", "A121"};
+  if (FilledAndGreater(state, form, "A122", "A105")) return SystemDataFault{"IDS_04", "A105"};
+  if (FilledAndGreater(state, form, "A122", "A125")) return SystemDataFault{"IDS_05", "A125"};
+  if (FilledAndGreater(state, form, "A105", "A125")) return SystemDataFault{"IDS_06", "A125"};
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool CheckSystemData(const AnalysisState& state, const FormTexts& form, Feedback& feedback,
+                     bool showMessages) {
+  const auto fault = FindSystemDataFault(state, form);
+  if (!fault) return true;
+  if (showMessages) feedback.ShowMessage(fault->Key, MessageKind::Information);
+  return false;
+}
+
+std::string InconsistentSystemDataField(const AnalysisState& state, const FormTexts& form) {
+  const auto fault = FindSystemDataFault(state, form);
+  return fault ? std::string(fault->Field) : std::string{};
 }
 
 }  // namespace kavro

@@ -1,5 +1,6 @@
 #include "model/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -132,6 +133,39 @@ float ParseFieldTextSingle(std::string_view text, const NumberSeparators& separa
 
 std::int32_t ParseFieldTextInteger(std::string_view text, const NumberSeparators& separators) {
   return ReadNumber<std::int32_t>(PrepareFieldText(text, separators));
+}
+
+bool IsWellFormedFieldText(std::string_view text, const NumberSeparators& separators) {
+  text = Trimmed(text);
+  if (text.empty()) return true;
+  if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+  const std::string_view thousand = separators.ThousandSeparator;
+  const std::string_view decimal = separators.DecimalSeparator;
+  const std::size_t point = decimal.empty() ? std::string_view::npos : text.find(decimal);
+  const std::string_view integer = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + decimal.size());
+  const auto allDigits = [](std::string_view digits) {
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!allDigits(fraction)) return false;
+  if (integer.empty() && fraction.empty()) return false;
+  // The first group may be longer than three digits: the program itself writes 1e12 so.
+  std::size_t start = 0;
+  bool first = true;
+  while (true) {
+    const std::size_t next = thousand.empty() ? std::string_view::npos : integer.find(thousand, start);
+    const std::string_view group = integer.substr(start, next == std::string_view::npos
+                                                            ? std::string_view::npos
+                                                            : next - start);
+    if (!allDigits(group) || (first && group.empty() && next != std::string_view::npos) ||
+        (!first && group.size() != 3)) {
+      return false;
+    }
+    if (next == std::string_view::npos) return true;
+    start = next + thousand.size();
+    first = false;
+  }
 }
 
 std::string FormatGroupedNumber(double x, int decimals, const NumberSeparators& separators) {

@@ -20,6 +20,11 @@ float ParseFieldTextSingle(std::string_view text,
                            const NumberSeparators& separators = CurrentSeparators());
 std::int32_t ParseFieldTextInteger(std::string_view text,
                                    const NumberSeparators& separators = CurrentSeparators());
+// Whether a field text is a number as the user's format writes it: an optional sign, digits
+// grouped by threes where grouped, at most one decimal character and no other character. An
+// empty text counts (it reads as 0). "72,5" with "," grouping is not: its grouping is broken.
+bool IsWellFormedFieldText(std::string_view text,
+                           const NumberSeparators& separators = CurrentSeparators());
 
 // x with exactly `decimals` decimals (halves away from zero) and up to three grouping
 // characters, placed by the value before rounding: 1e12 shows as "1000,000,000,000".

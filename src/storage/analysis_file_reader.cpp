@@ -5,8 +5,10 @@
 #include <string>
 
 #include "i18n/translation_table.h"
+#include "input/field_captions.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/parameter_list.h"
 #include "storage/analysis_file_fields.h"
 #include "storage/code_page.h"
 #include "storage/analysis_file_text.h"
@@ -194,8 +196,9 @@ class FileReader {
     return matched || Continue(Message("IDS_5") + "\n" + Message("IDS_4"));
   }
 
+  // Named as the window shows the field, in the chosen language.
   std::string OutOfRangeText(const ParameterEntry& entry) const {
-    return entry.Name.str() + Message("IDS_1") + "\n\n" + Message("IDS_2") +
+    return FieldCaption(state_, form_, FieldNameOf(entry.FieldNumber)) + Message("IDS_1") + "\n\n" + Message("IDS_2") +
            LimitText(entry.Minimum) + "\n" + Message("IDS_3") + LimitText(entry.Maximum) +
            "\n\n" + Message("IDS_4");
   }

@@ -117,7 +117,7 @@ OpenResult OpenAnalysisBytes(AnalysisWindow& w, std::string_view bytes, const st
   view.ShowStep1();
   if (valid) {
     // Time shares that do not make 100 % give no results: the user sees where to mend them.
-    UpdateDutyCycle(state, form);
+    UpdateDutyCycle(state, form, w.messages);
     if (state.Duty.DutyTotal != 100) {
       w.feedback.ShowMessage("IDS_14", MessageKind::Information);
       w.view.ShowSystemDataStep();

@@ -44,6 +44,7 @@ struct GateCase {
   int newIndex;
   const char* message;
   int page;
+  const char* attention;  // the field that gets the focus and the highlight
 };
 
 class WizardGates : public ::testing::TestWithParam<GateCase> {};
@@ -60,9 +61,14 @@ TEST_P(WizardGates, StopOnThePageThatNeedsAttention) {
     w.form.SetVisible("Step2", false);
     w.form.SetVisible("DutyCyclePanel", true);
   }
+  // The user reads the message over the page that needs attention, not over the target page.
+  std::vector<int> pagesWhenTold;
+  w.feedback.onMessage = [&](std::string_view) { pagesWhenTold = w.view.pages; };
   CalcPanelChange(w.window, c.newIndex);
   EXPECT_EQ(w.Messages(), std::vector<std::string>{c.message});
   EXPECT_EQ(w.view.pages, std::vector<int>{c.page});
+  EXPECT_EQ(pagesWhenTold, std::vector<int>{c.page});
+  EXPECT_EQ(w.view.attention, std::vector<std::string>{c.attention});
   EXPECT_FALSE(w.state->StepChangeInProgress);
 }
 
@@ -71,14 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GateCase{"TwoSpeedSharesShort",
                  {{"A172", "80.0"}, {"A173", "15.0"}, {"A176", "0.0"}},
-                 "R3", false, kEnergyCalculationsPage, "IDS_102", kComparisonPage},
+                 "R3", false, kEnergyCalculationsPage, "IDS_102", kComparisonPage, "A172"},
         GateCase{"IncompleteSystemData", {{"A105", ""}}, nullptr, false,
-                 kEnergyCalculationsPage, "IDS_22", kSystemDataPage},
+                 kEnergyCalculationsPage, "IDS_22", kSystemDataPage, "A105"},
         GateCase{"StaticHeadAboveDesignHead", {{"A121", "5.00"}}, nullptr, false,
-                 kComparisonPage, "IDS_03", kSystemDataPage},
+                 kComparisonPage, "IDS_03", kSystemDataPage, "A121"},
         GateCase{"DutyTotalOf99", {{"A113", "20"}}, nullptr, true, kComparisonPage, "IDS_14",
-                 kSystemDataPage}),
+                 kSystemDataPage, "A110"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WizardPages, TheMissingFieldIsNamedBesideTheMessage) {
+  Wizard w;
+  w.form.SetText("A105Label", "Motor Power:");
+  w.form.SetText("A105", "");
+  CalcPanelChange(w.window, kEnergySavingsPage);
+  EXPECT_EQ(w.Messages(), std::vector<std::string>{"IDS_22"});
+  EXPECT_EQ(w.feedback.details, std::vector<std::string>{"Missing: Motor Power"});
+}
 
 TEST(WizardPages, TwoSpeedSharesAddingUpPass) {
   Wizard w;
@@ -118,6 +133,19 @@ TEST(WizardStart, PumpAnalysisOffersTheThrottlingValveInsteadOfVanes) {
   EXPECT_TRUE(w.form.IsChecked("R4"));
   EXPECT_EQ(w.form.Text("R4"), "Throttling Valve");
   EXPECT_EQ(w.form.Text("A120"), "");  // a pump has no default heads
+}
+
+TEST(WizardStart, AFreshAnalysisHoldsNoTypedData) {
+  for (const Application application : {Application::Fan, Application::Pump}) {
+    Wizard w(application);
+    StartAnalysis(w.window, application, true);
+    EXPECT_FALSE(HoldsTypedData(*w.state, w.form));
+    for (const char* field : {"QNUM1", "EmailFor", "A105"}) {
+      w.form.SetText(field, "1");
+      EXPECT_TRUE(HoldsTypedData(*w.state, w.form)) << field;
+      w.form.SetText(field, "");
+    }
+  }
 }
 
 TEST(WizardCaption, ShowsTheApplicationAndProjectName) {

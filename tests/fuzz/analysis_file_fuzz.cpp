@@ -35,6 +35,8 @@ class NoView : public RecalculationView, public AnalysisFileView {
   void DrawCurves(const PerformanceCurveLines&, const ControlCurveLines&) override {}
   void ShowSystemDataStep() override {}
   void ShowPage(int) override {}
+  void NoteField(std::string_view, const std::string&) override {}
+  void DrawAttention(std::string_view) override {}
   void ApplyChartWording(Application) override {}
   void ShowStep1() override {}
 };

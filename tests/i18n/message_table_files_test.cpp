@@ -61,7 +61,7 @@ TEST(MessageTableFiles, AreStoredWithCrLfLines) {
 
 TEST(MessageTableFiles, MainWindowTableHasEveryKey) {
   const TranslationTable table = Table("TFANFORM");
-  EXPECT_EQ(Keys(table), NumberedKeys({{1, 93}, {100, 104}}, 2));
+  EXPECT_EQ(Keys(table), NumberedKeys({{1, 109}}, 2));
 }
 
 TEST(MessageTableFiles, TranslationHolderTableHasEveryKey) {
@@ -81,7 +81,9 @@ TEST(MessageTableFiles, TranslationHolderTableHasEveryKey) {
       "IDS_202", "IDS_203", "IDS_204", "IDS_206", "IDS_211", "IDS_212", "IDS_213", "IDS_214",
       "IDS_216", "IDS_221", "IDS_224",
       // The XLSX export, which the program offers beyond the other formats.
-      "IDS_225", "IDS_226", "IDS_227", "IDS_228"};
+      "IDS_225", "IDS_226", "IDS_227", "IDS_228",
+      // The mail message of systems without Simple MAPI.
+      "IDS_229"};
   EXPECT_EQ(Keys(Table("TTranslation_Form")), expected);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,56 @@ TEST(FieldRangeModified, MarksTheAnalysisOnlyWhenTheValueDiffersFromTheEntry) {
   ApplyFieldRange(*fixture.state, fixture.form, feedback, "A111");
   EXPECT_TRUE(fixture.state->AnalysisModified);
   EXPECT_EQ(fixture.state->ParameterList[11].Value, 3.0F);  // the entry keeps its value
+}
+
+struct CorrectionCase {
+  const char* name;
+  const char* field;
+  const char* typed;
+  std::optional<CorrectionKind> kind;  // none: the field shows the number typed
+  const char* became;
+};
+
+class FieldCorrections : public ::testing::TestWithParam<CorrectionCase> {};
+
+TEST_P(FieldCorrections, SayWhatTheFieldNowShowsInsteadOfTheTypedNumber) {
+  const CorrectionCase& c = GetParam();
+  AnalysisFixture fixture(Application::Fan);
+  RecordingFeedback feedback;
+  fixture.form.SetText(c.field, c.typed);
+  const auto correction = ApplyFieldRange(*fixture.state, fixture.form, feedback, c.field);
+  EXPECT_EQ(fixture.form.Text(c.field), c.became);
+  ASSERT_EQ(correction.has_value(), c.kind.has_value());
+  if (!correction) return;
+  EXPECT_EQ(correction->Kind, *c.kind);
+  EXPECT_EQ(correction->Typed, c.typed);
+  EXPECT_EQ(correction->Became, c.became);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldCorrections,
+    ::testing::Values(
+        CorrectionCase{"CommaDecimalReadsAsGroupingAndIsLimited", "A110", "72,5",
+                       CorrectionKind::NotANumber, "100"},
+        CorrectionCase{"CommaDecimalInAHead", "A120", "3,5", CorrectionKind::NotANumber, "35.00"},
+        CorrectionCase{"LetterOInACost", "A126", "5OO", CorrectionKind::NotANumber, "0"},
+        CorrectionCase{"AboveTheMaximum", "A110", "150", CorrectionKind::Limited, "100"},
+        CorrectionCase{"BelowTheMinimum", "A106", "40", CorrectionKind::Limited, "50.0"},
+        CorrectionCase{"MoreDecimalsThanTheField", "A106", "92.46", CorrectionKind::Rounded,
+                       "92.5"},
+        CorrectionCase{"OnlyReformatted", "A126", "12345", std::nullopt, "12,345"},
+        CorrectionCase{"DecimalsAdded", "A120", "4.5", std::nullopt, "4.50"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldCorrection, GivesTheRangeInTheFieldsFormat) {
+  AnalysisFixture fixture(Application::Fan);
+  RecordingFeedback feedback;
+  fixture.form.SetText("A106", "101");
+  const auto correction = ApplyFieldRange(*fixture.state, fixture.form, feedback, "A106");
+  ASSERT_TRUE(correction);
+  EXPECT_EQ(correction->Minimum, "50.0");
+  EXPECT_EQ(correction->Maximum, "100.0");
+  EXPECT_EQ(feedback.beeps, 1);
 }
 
 struct CompletenessCase {

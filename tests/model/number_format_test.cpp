@@ -45,6 +45,39 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"infinity_word", "inf", kEnglish, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WellFormedCase {
+  const char* name;
+  const char* text;
+  NumberSeparators separators;
+  bool wellFormed;
+};
+
+class WellFormedFieldTexts : public testing::TestWithParam<WellFormedCase> {};
+
+TEST_P(WellFormedFieldTexts, AreNumbersAsTheUserWroteThem) {
+  const WellFormedCase& c = GetParam();
+  EXPECT_EQ(IsWellFormedFieldText(c.text, c.separators), c.wellFormed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WellFormedFieldTexts,
+    testing::Values(WellFormedCase{"grouped", "1,234.5", kEnglish, true},
+                    WellFormedCase{"ungrouped", "1234.5", kEnglish, true},
+                    WellFormedCase{"long_first_group", "1000000,000", kEnglish, true},
+                    WellFormedCase{"signed", "-3", kEnglish, true},
+                    WellFormedCase{"empty", "", kEnglish, true},
+                    WellFormedCase{"fraction_only", ".5", kEnglish, true},
+                    WellFormedCase{"comma_as_decimal", "72,5", kEnglish, false},
+                    WellFormedCase{"comma_as_decimal_short", "3,5", kEnglish, false},
+                    WellFormedCase{"point_as_decimal_in_german", "4.5", kGerman, false},
+                    WellFormedCase{"german_grouped", "1.234,5", kGerman, true},
+                    WellFormedCase{"letter_o_for_zero", "5OO", kEnglish, false},
+                    WellFormedCase{"letters", "abc", kEnglish, false},
+                    WellFormedCase{"lone_point", ".", kEnglish, false},
+                    WellFormedCase{"two_points", "1.2.3", kEnglish, false},
+                    WellFormedCase{"grouping_after_decimal", "1.234,5", kEnglish, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ParseFieldText, IntegerVariantReadsWholeNumbersOnly) {
   EXPECT_EQ(ParseFieldTextInteger("1,234", kEnglish), 1234);
   EXPECT_EQ(ParseFieldTextInteger("-17", kEnglish), -17);

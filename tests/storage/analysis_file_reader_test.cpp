@@ -282,6 +282,15 @@ TEST_F(ReaderTest, AnOutOfRangeValueAsksWithTheLimitsInTheUsersNotation) {
   EXPECT_EQ(state.ParameterList[2].Value, 5);
 }
 
+TEST_F(ReaderTest, TheOutOfRangeQuestionNamesTheFieldAsTheWindowShowsIt) {
+  analysis.form.SetText("A101Label", "Stunden pro Tag:");
+  feedback.answers = {Answer::Yes};
+  EXPECT_EQ(ReadValues("P001=A1-01=25.5;\r\n"), FileReadResult::Loaded);
+  ASSERT_EQ(feedback.messages.size(), 1U);
+  EXPECT_TRUE(feedback.messages[0].first.starts_with("Stunden pro Tag out of range!"))
+      << feedback.messages[0].first;
+}
+
 TEST_F(ReaderTest, NumbersPastTheListAndUnknownFieldsAskToContinue) {
   EXPECT_EQ(ReadValues("P999=A1-01=2;\r\nP001=A1-99=2;\r\nP003=A1-03=40;\r\n"),
             FileReadResult::Loaded);

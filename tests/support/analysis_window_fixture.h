@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/analysis_window.h"
@@ -19,10 +21,16 @@ class RecordingView : public RecalculationView {
   }
   void ShowSystemDataStep() override { ++returnsToSystemData; }
   void ShowPage(int index) override { pages.push_back(index); }
+  void NoteField(std::string_view field, const std::string& text) override {
+    notes.emplace_back(field, text);
+  }
+  void DrawAttention(std::string_view field) override { attention.emplace_back(field); }
   int draws = 0;
   std::size_t lastCurvePoints = 0;
   int returnsToSystemData = 0;
   std::vector<int> pages;
+  std::vector<std::pair<std::string, std::string>> notes;  // field, text
+  std::vector<std::string> attention;
 };
 
 // A typed-in analysis (see AnalysisFixture) with recording feedback and view, ready for the

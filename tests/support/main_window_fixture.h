@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
@@ -66,6 +68,19 @@ struct MainWindowTest : ::testing::Test {
     QTest::keyClicks(edit, text);
     edit->clearFocus();
     QApplication::processEvents();
+  }
+  // Runs `inside` on the modal window the next command opens, then lets the command run.
+  void WithModal(const std::function<void(QWidget&)>& inside,
+                 const std::function<void()>& command) {
+    bool seen = false;
+    QTimer::singleShot(0, window.get(), [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      seen = true;
+      inside(*modal);
+    });
+    command();
+    EXPECT_TRUE(seen);
   }
   void StartFanAnalysis() {
     Click("FanAnalysisButton");
