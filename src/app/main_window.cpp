@@ -2,6 +2,8 @@
 #include "output/mail_client.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QUrl>
@@ -9,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/enter_presses_buttons.h"
+#include "app/field_attention.h"
 #include "app/field_event_filter.h"
 #include "app/forms/about_box.h"
 #include "app/forms/program_setup_dialog.h"
@@ -28,6 +32,7 @@
 #include "input/advanced_panel.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/system_locale.h"
 #include "model/parameter_tables.h"
 #include "model/unit_captions.h"
 #include "storage/program_settings.h"
@@ -66,6 +71,8 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
   ConnectComponents();
   ConnectCharts();
   ConnectReport();
+  new EnterPressesButtons(this);
+  statusBar()->setSizeGripEnabled(true);
   BuildRecentMenu();
   aboutBox_ = new AboutBox(this);
   FollowLanguage(*aboutBox_, state_);
@@ -75,7 +82,11 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
   FormCreate();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // A field that still has the focus loses it while the base class tears the window down; its
+  // signals must not reach the handlers of a window that is no longer whole.
+  for (QLineEdit* field : findChildren<QLineEdit*>()) QObject::disconnect(field, nullptr, this, nullptr);
+}
 
 void MainWindow::FormCreate() {
   ScaleForm(this, kDesignDpi, logicalDpiX());
@@ -105,6 +116,7 @@ void MainWindow::FormShow() {
   settings_.LoadOptions(state_, locale_);
   SelectLanguage(state_, fileMessages_);
   RefreshUnitLabels(state_, *form_);
+  ApplyCurrencyCaptions(state_, *form_);
   if (state_.Options.FirstRun) {
     timer1_.start();
     settings_.SaveFirstRunDone();
@@ -128,7 +140,7 @@ void MainWindow::FormShow() {
 void MainWindow::Timer1Timer() {
   timer1_.stop();
   if (feedback_->Ask("IDS_58", MessageKind::Confirmation, Buttons::YesNo) == Answer::Yes) {
-    PropertiesClick();
+    PropertiesClick(ProgramSetupDialog::kUnitsPage);
   } else {
     feedback_->ShowMessage("IDS_59", MessageKind::Plain);
   }
@@ -137,16 +149,19 @@ void MainWindow::Timer1Timer() {
 void MainWindow::PropertiesClick(int page) {
   ProgramSetupDialog dialog(this);
   dialog.UseTranslationHolder(fileMessages_);
+  // Help belongs to the dialog while it is open, so that the modal dialog does not block it.
   connect(&dialog, &ProgramSetupDialog::helpRequested, this,
-          [this] { GetHelp(kContentsTopic, state_, this); });
+          [this, &dialog] { GetHelp(kContentsTopic, state_, &dialog); });
   dialog.Run(state_, settings_, locale_, page);
   form_->SetChecked("IntroScreen", state_.Options.ShowIntroScreen);
   SwitchLanguage();
   RefreshUnitLabels(state_, *form_);
+  ApplyCurrencyCaptions(state_, *form_);
 }
 
 void MainWindow::SwitchLanguage() {
   UseQtDialogLanguage(state_.LanguageIndex);
+  UseProcessLanguage(state_.LanguageIndex == 1);
   ApplyLanguage(*this, LanguageColumn(state_.LanguageIndex));
 }
 
@@ -190,6 +205,7 @@ bool MainWindow::FormCloseQuery() {
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes && !SaveFileClick()) return false;
   }
+  if (!ConfirmDiscardOfUnsavedInput()) return false;
   return feedback_->Ask("IDS_55", MessageKind::Confirmation, Buttons::YesCancel) == Answer::Yes;
 }
 
@@ -206,6 +222,15 @@ void MainWindow::ShowSystemDataStep() {
   form_->SetVisible("GraphPanel", false);
   SetVisible(*form_, {"CalcPanel", "Step6Panel"}, true);
   ShowPlainSystemData(*form_);
+}
+
+void MainWindow::NoteField(std::string_view field, const std::string& text) {
+  ShowFieldNote(*statusBar(), qobject_cast<QLineEdit*>(form_->Find(field)),
+                QString::fromStdString(text));
+}
+
+void MainWindow::DrawAttention(std::string_view field) {
+  if (auto* edit = qobject_cast<QLineEdit*>(form_->Find(field))) DrawAttentionTo(*edit);
 }
 
 void MainWindow::ShowPage(int index) {

@@ -61,6 +61,8 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void DrawCurves(const PerformanceCurveLines& curve, const ControlCurveLines& control) override;
   void ShowSystemDataStep() override;
   void ShowPage(int index) override;
+  void NoteField(std::string_view field, const std::string& text) override;
+  void DrawAttention(std::string_view field) override;
 
   // AnalysisFileView
   void ApplyChartWording(Application application) override;
@@ -122,6 +124,7 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
 
   void StartAnalysisOf(bool fan);
   bool ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pumpKey);
+  bool ConfirmDiscardOfUnsavedInput();
   void CalcPanelChange(int index);
   void BitBtn22Click();
   void BitBtn23Click();

@@ -11,6 +11,7 @@
 #include "app/wizard.h"
 #include "calc/analysis_window.h"
 #include "input/field_binding.h"
+#include "input/field_notes.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "storage/analysis_file_writer.h"
@@ -40,6 +41,8 @@ QString WithAnalysisExtension(const QString& path) {
 bool MainWindow::SaveBeforeOpening(const char* pumpKey, const char* fanKey) {
   // Without an open analysis there is nothing to save, whatever start-up marked as changed.
   if (!state_.AnalysisActive() || !state_.AnalysisModified) return true;
+  // Data that cannot be saved yet can only be kept or given up.
+  if (!SystemDataComplete(state_, *form_)) return ConfirmDiscardOfUnsavedInput();
   const char* key = state_.PumpAnalysisActive ? pumpKey : fanKey;
   const Answer answer = feedback_->Ask(key, MessageKind::Confirmation, Buttons::YesNoCancel);
   if (answer == Answer::Cancel) return false;
@@ -82,11 +85,14 @@ bool MainWindow::ReadyToSave(const char* noAnalysisKey, const char* incompleteKe
     feedback_->ShowMessage(noAnalysisKey, MessageKind::Plain);
     return false;
   }
-  if (!SystemDataComplete(state_, *form_)) {
-    feedback_->ShowMessage(incompleteKey, MessageKind::Information);
-    return false;
+  if (SystemDataComplete(state_, *form_) &&
+      InconsistentSystemDataField(state_, *form_).empty()) {
+    return true;
   }
-  return CheckSystemData(state_, *form_, *feedback_, true);
+  // Shown where the user can mend it.
+  ShowSystemDataStep();
+  ReportSystemDataFault(*analysis_, incompleteKey);
+  return false;
 }
 
 bool MainWindow::SaveFileClick() {

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/forms/app_selection_dialog.h"
+#include "app/field_attention.h"
 #include "app/forms/units_overview_dialog.h"
 #include "app/widget_form.h"
 #include "app/wizard.h"
@@ -77,10 +78,20 @@ bool MainWindow::ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pump
   return true;
 }
 
+// An analysis that cannot be saved yet (incomplete system data) but holds typed data is only
+// given up when the user says so; true when there is nothing to lose or the user agrees.
+bool MainWindow::ConfirmDiscardOfUnsavedInput() {
+  if (!state_.AnalysisModified || SystemDataComplete(state_, *form_) ||
+      !HoldsTypedData(state_, *form_)) {
+    return true;
+  }
+  return feedback_->Ask("IDS_105", MessageKind::Confirmation, Buttons::YesNo) == Answer::Yes;
+}
+
 void MainWindow::StartAnalysisOf(bool fan) {
   const bool confirmed = fan ? ConfirmCloseOfOpenAnalysis("IDS_49", "IDS_48")
                              : ConfirmCloseOfOpenAnalysis("IDS_51", "IDS_50");
-  if (!confirmed) return;
+  if (!confirmed || !ConfirmDiscardOfUnsavedInput()) return;
   if (state_.Options.ShowUnitsOverview) {
     UnitsOverviewDialog overview(this);
     FollowLanguage(overview, state_);
@@ -120,8 +131,13 @@ void MainWindow::GoBackButtonClick() {
 }
 
 void MainWindow::CalcPanelChange(int index) {
+  // Nothing of the new page is drawn before its gate has let the user in: a box the gate
+  // shows would otherwise reveal stale results behind it.
+  calcPanel_->setUpdatesEnabled(false);
   kavro::CalcPanelChange(*analysis_, index);
   RefreshCharts();
+  calcPanel_->setUpdatesEnabled(true);
+  if (QWidget* page = calcPanel_->currentWidget()) FocusFirstInput(*page);
 }
 
 void MainWindow::StoreIntroChoice() {
@@ -147,6 +163,8 @@ void MainWindow::CloseStep1Click() {
       CalcPanelChange(calcPanel_->currentIndex());
       if (!SaveAllClick()) return;
     }
+  } else if (!ConfirmDiscardOfUnsavedInput()) {
+    return;
   }
   CloseAnalysis(*analysis_);
   ShowStartMenu();

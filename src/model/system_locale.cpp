@@ -12,11 +12,22 @@ std::optional<NumberSeparators> SystemLocale::ReadSeparators() {
   return NumberSeparators{decimal.toStdString(), group.toStdString()};
 }
 
+QLocale ProcessLocale(bool german, bool commaDecimal) {
+  if (german) {
+    return commaDecimal ? QLocale(QLocale::German, QLocale::Germany)
+                        : QLocale(QLocale::German, QLocale::Switzerland);
+  }
+  return commaDecimal ? QLocale(QLocale::English, QLocale::Germany)
+                      : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void UseProcessLanguage(bool german) {
+  QLocale::setDefault(ProcessLocale(german, QLocale().decimalPoint() == QStringLiteral(",")));
+}
+
 void SystemLocale::SetProcessSeparators(const NumberSeparators& separators) {
-  // Qt cannot take separators one by one; pick a locale that uses the pair.
-  const bool commaDecimal = separators.DecimalSeparator == ",";
-  QLocale::setDefault(commaDecimal ? QLocale(QLocale::German, QLocale::Germany)
-                                   : QLocale(QLocale::English, QLocale::UnitedStates));
+  QLocale::setDefault(ProcessLocale(QLocale().language() == QLocale::German,
+                                    separators.DecimalSeparator == ","));
 }
 
 }  // namespace kavro

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "i18n/qt_dialog_texts.h"
 #include "i18n/translation_table.h"
 #include "model/analysis_state.h"
+#include "model/system_locale.h"
 #include "output/chart_model.h"
 #include "storage/program_settings.h"
 #include "support/main_window_fixture.h"
@@ -33,8 +35,12 @@ namespace kavro {
 namespace {
 
 struct LanguageSwitchTest : MainWindowTest {
-  // Qt's catalogue is the application's: later tests start without it.
-  void TearDown() override { UseQtDialogLanguage(0); }
+  // Qt's catalogue and default locale are the application's: later tests start without them.
+  void TearDown() override {
+    UseQtDialogLanguage(0);
+    QLocale::setDefault(defaultLocale);
+  }
+  const QLocale defaultLocale;
 
   // Starts the program with LANGUAGE as stored; message boxes are real ones when asked for.
   void Open(QVariant language, bool realBoxes = false) {
@@ -47,19 +53,6 @@ struct LanguageSwitchTest : MainWindowTest {
     return QString::fromStdString(window->FileMessages().LookUpText(key));
   }
 
-  // Runs `inside` on the modal window the next command opens, then lets the command run.
-  void WithModal(const std::function<void(QWidget&)>& inside,
-                 const std::function<void()>& command) {
-    bool seen = false;
-    QTimer::singleShot(0, window.get(), [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      seen = true;
-      inside(*modal);
-    });
-    command();
-    EXPECT_TRUE(seen);
-  }
   // Program Setup with another language chosen in its box, closed with `closeButton`.
   void ChooseLanguageInSetup(int item, const char* closeButton) {
     WithModal(
@@ -146,6 +139,28 @@ TEST_F(LanguageSwitchTest, GermanMessageBoxesHaveGermanButtons) {
   EXPECT_TRUE(buttons.contains("&Ja")) << buttons.join(", ").toStdString();
   EXPECT_TRUE(buttons.contains("Abbrechen")) << buttons.join(", ").toStdString();
   EXPECT_TRUE(window->isVisible()) << "cancelled";
+}
+
+TEST_F(LanguageSwitchTest, QtsOwnFormattingFollowsLanguageAndNotation) {
+  struct Case {
+    bool german;
+    bool commaDecimal;
+    const char* number;
+    QLocale::Language language;
+  };
+  for (const Case& c : {Case{true, true, "1.333,33", QLocale::German},
+                        Case{true, false, "1’333.33", QLocale::German},
+                        Case{false, true, "1.333,33", QLocale::English},
+                        Case{false, false, "1,333.33", QLocale::English}}) {
+    const QLocale locale = ProcessLocale(c.german, c.commaDecimal);
+    EXPECT_EQ(locale.toString(1333.33, 'f', 2), QString::fromUtf8(c.number));
+    EXPECT_EQ(locale.language(), c.language);
+  }
+  Open(1);
+  EXPECT_EQ(QLocale().language(), QLocale::German);
+  EXPECT_EQ(QLocale().monthName(3), "März");
+  ChooseLanguageInSetup(0, "SelectB");
+  EXPECT_EQ(QLocale().language(), QLocale::English);
 }
 
 TEST_F(LanguageSwitchTest, ClosingSetupWithoutSavingKeepsEveryWindowInItsLanguage) {

@@ -129,24 +129,26 @@ TEST_F(SaveFailuresTest, AFailedSaveCancelsTheActionThatAskedForIt) {
                                                        "IDS_21", kFileError, "IDS_21", kFileError}));
 }
 
-// An analysis that cannot be saved yet is not thrown away by answering Yes.
-TEST_F(SaveFailuresTest, YesToSaveAnIncompleteAnalysisKeepsIt) {
+// An analysis that cannot be saved yet is only given up when the user says so.
+TEST_F(SaveFailuresTest, OpeningOverAnIncompleteAnalysisAsksToDiscardIt) {
   dialogs.OpenFile = [this](QWidget*, const QString&, const QString&) {
     ++openDialogs;
-    return openPath;
+    return QString();  // then cancelled
   };
   Open();
   StartFanAnalysis();
   calcPanel()->setCurrentIndex(1);
   Type("A105", "60");
   ASSERT_TRUE(state->AnalysisModified);
-  feedback.messages.clear();
-  feedback.answers = {Answer::Yes};
-  window->OpenFileClick();
-  EXPECT_EQ(openDialogs, 0);
-  EXPECT_EQ(feedback.Keys(), (std::vector<std::string>{"IDS_39", "IDS_41"}));
-  EXPECT_TRUE(state->FanAnalysisActive);
-  EXPECT_EQ(form().Text("A105"), "60.0");
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    feedback.messages.clear();
+    feedback.answers = {answer};
+    window->OpenFileClick();
+    EXPECT_EQ(feedback.Keys(), (std::vector<std::string>{"IDS_105"}));
+    EXPECT_EQ(openDialogs, answer == Answer::Yes ? 1 : 0);
+    EXPECT_TRUE(state->FanAnalysisActive);
+    EXPECT_EQ(form().Text("A105"), "60.0");
+  }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ class ProgramSetupDialog : public QDialog {
 
  public:
   static constexpr int kPageCount = 5;
+  static constexpr int kReportLayoutPage = 1;
+  static constexpr int kUnitsPage = 2;
 
   explicit ProgramSetupDialog(QWidget* parent = nullptr,
                               LogoDialogHooks logoHooks = SystemLogoDialogHooks());
