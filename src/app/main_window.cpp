@@ -2,6 +2,7 @@
 #include "output/mail_client.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QComboBox>
@@ -90,6 +91,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::FormCreate() {
   ScaleForm(this, kDesignDpi, logicalDpiX());
+  // The design size where the screen has room for it, else the whole screen.
+  if (const QScreen* shown = screen()) resize(size().boundedTo(shown->availableGeometry().size()));
   state_.Units.CurrencySymbol = "$";
   BuildParameterList(state_, true);
   ApplyParameterLabels(state_, *form_);

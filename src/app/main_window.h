@@ -50,6 +50,10 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   Q_OBJECT
 
  public:
+  // Below the size of the faces they scroll; above the largest they stay centred.
+  static constexpr QSize kMinimumWindowSize{640, 480};
+  static constexpr int kLargestFaceWidth = 1400;
+
   MainWindow(AnalysisState& state, MainWindowServices services, QWidget* parent = nullptr);
   ~MainWindow() override;
 

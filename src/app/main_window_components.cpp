@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/calculator.h"
@@ -58,26 +59,43 @@ QWidget* SystemDataPage() {
   return page;
 }
 
-// The comparison page carries the two-speed motor panel, shown over its method choice.
+// The comparison page carries the two-speed motor panel below its method choice, in the
+// layout, so that it never covers the cost captions. It sits beside the choice's group, not in
+// it: radio buttons inside one parent would all exclude each other.
 QWidget* ComparisonPage() {
   auto* page = new ComparisonCostsPage;
-  auto* panel = new TwoSpeedMotorPanel(page);  // created last, so drawn above the page
-  panel->setAutoFillBackground(true);
-  panel->setGeometry(QRect(QPoint(12, 12), panel->sizeHint()));
+  auto* panel = new TwoSpeedMotorPanel;
   panel->hide();
+  auto* steps = page->findChild<QBoxLayout*>(QStringLiteral("StepsLayout"));
+  auto* choice = page->findChild<QWidget*>(QStringLiteral("Step3Group"));
+  const int at = steps->indexOf(choice);
+  delete steps->takeAt(at);
+  auto* column = new QVBoxLayout;
+  column->addWidget(choice, 1);
+  column->addWidget(panel);
+  steps->insertLayout(at, column);
   return page;
 }
 
 }  // namespace
 
 void MainWindow::BuildFaces() {
-  auto* face = ui_->centralwidget;
+  // A window smaller than a face scrolls it instead of squeezing it: nothing overlaps or is
+  // cut off on a small screen.
+  auto* face = takeCentralWidget();
+  auto* scroller = new QScrollArea;
+  scroller->setObjectName(QStringLiteral("FaceScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  // On a large screen the faces keep a size the eye can take in, in the middle of the window.
+  scroller->setAlignment(Qt::AlignHCenter);
+  face->setMaximumWidth(kLargestFaceWidth);
+  scroller->setWidget(face);
+  setCentralWidget(scroller);
   auto* layout = new QVBoxLayout(face);
   layout->setContentsMargins(6, 6, 6, 6);
-  // Faces switch by visibility, and for a moment two may be shown: that must not grow the
-  // window. The window's own minimum holds the largest page.
-  layout->setSizeConstraint(QLayout::SetNoConstraint);
-  setMinimumSize(1160, 720);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
+  setMinimumSize(kMinimumWindowSize);
   layout->addWidget(new ProjectPanel);
   layout->addWidget(new MainMenu, 1);
   // One face at a time: the window must not grow to hold them all at once.

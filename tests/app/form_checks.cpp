@@ -88,7 +88,10 @@ void ExpectTidyLayout(QWidget& root, QSize size) {
   root.layout()->activate();
   EXPECT_LE(root.minimumSizeHint().width(), size.width());
   EXPECT_LE(root.minimumSizeHint().height(), size.height());
+  ExpectTidy(root);
+}
 
+void ExpectTidy(const QWidget& root) {
   std::vector<const QWidget*> shown;
   for (const QWidget* widget : root.findChildren<QWidget*>()) {
     if (ShowsText(widget) && widget->isVisibleTo(&root)) shown.push_back(widget);

@@ -40,6 +40,9 @@ void ExpectComponents(QWidget& root, std::span<const Component> components);
 // overlap, that none reaches outside its parent and that each is as large as its text needs.
 void ExpectTidyLayout(QWidget& root, QSize size);
 
+// The checks of ExpectTidyLayout on `root` as it is shown now.
+void ExpectTidy(const QWidget& root);
+
 // The page area the main window gives each page and panel.
 inline constexpr QSize kPageSize{1240, 650};
 
