@@ -5,9 +5,11 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
+#include "output/report_data.h"
 #include "output/report_objects.h"
 
 namespace kavro {
@@ -45,11 +47,17 @@ struct PreparedPage {
 struct PreparedReport {
   // The document title of PDF and RTF; the template's own when it has one.
   QString Title = QStringLiteral("Report, Kavro Tallowin V1.5");
+  QString Author = QStringLiteral("Kavro Tallowin");  // the program that made the document
   QSizeF PageSizeMm{215.9, 279.4};
-  // The user's number format, for engines that store numbers as numbers.
+  double MarginMm = 10;  // on every side
+  // The user's number format, for engines that store numbers as numbers, and the currency
+  // symbols and unit labels that numbers of the report carry before or after them.
   QChar DecimalSeparator = QLatin1Char('.');
   QChar GroupSeparator = QLatin1Char(',');
+  QStringList NumberUnits;
   std::vector<PreparedPage> Pages;
+  // The analysis as tables, for engines that can carry them beside the pages.
+  ReportData Data;
 };
 
 }  // namespace kavro

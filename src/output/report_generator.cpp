@@ -4,9 +4,13 @@
 #include <QFontMetricsF>
 #include <QLocale>
 
+#include "i18n/language.h"
+#include "i18n/message_tables.h"
+#include "input/form_texts.h"
 #include "model/analysis_state.h"
 #include "output/picture_file.h"
 #include "output/report_content.h"
+#include "output/report_data.h"
 
 namespace kavro {
 namespace {
@@ -91,6 +95,23 @@ QChar Separator(std::string_view text, char fallback) {
   return QLatin1Char(text.empty() ? fallback : text.front());
 }
 
+// The unit labels and currency symbols the report writes beside its numbers, and the word of
+// the payback years.
+QStringList NumberUnits(const AnalysisState& state, const FormTexts& form) {
+  QStringList units{QString::fromStdString(state.Units.CurrencySymbol.str()), QStringLiteral("%")};
+  for (const char* label : {"A120Ext", "A121Ext", "A122Ext", "A123Ext", "A105Ext", "A106Ext",
+                            "A125Ext", "A107Ext", "A109Ext", "A104Ext", "A108Ext",
+                            "Flow_Step1_Ext", "Eff_Step1_Ext"}) {
+    units.append(QString::fromStdString(form.Text(label)).trimmed());
+  }
+  TranslationTable messages = LoadTranslationTable(QStringLiteral("TFANFORM"));
+  messages.ApplyLanguage(LanguageColumn(state.LanguageIndex));
+  units.append(QString::fromStdString(messages.LookUpText("IDS_89")).trimmed());
+  units.removeAll(QString());
+  units.removeDuplicates();
+  return units;
+}
+
 }  // namespace
 
 PreparedReport PrepareReport(ReportTemplate report, const AnalysisState& state,
@@ -99,8 +120,11 @@ PreparedReport PrepareReport(ReportTemplate report, const AnalysisState& state,
   PreparedReport prepared;
   if (!report.Title.empty()) prepared.Title = QString::fromStdString(report.Title);
   prepared.PageSizeMm = QSizeF(report.PageWidth, report.PageHeight);
+  prepared.MarginMm = report.Margin;
   prepared.DecimalSeparator = Separator(state.Separators.DecimalSeparator, '.');
   prepared.GroupSeparator = Separator(state.Separators.ThousandSeparator, ',');
+  prepared.NumberUnits = NumberUnits(state, form);
+  prepared.Data = CollectReportData(state, form);
   const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
   int pageNumber = 0;
   for (const ReportTemplatePage& page : report.Pages) {
