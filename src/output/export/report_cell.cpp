@@ -18,8 +18,8 @@ std::vector<SheetCell> SheetCells(const ReportGrid& grid, const PreparedReport& 
     cell.Style.Underline = object.Underline;
     cell.Style.Align = object.Align;
     cell.Style.Wrap = place.Text.contains(QLatin1Char('\n'));
-    if (const auto number =
-            ParseReportNumber(place.Text, report.DecimalSeparator, report.GroupSeparator)) {
+    if (const auto number = ParseReportNumber(place.Text, report.DecimalSeparator,
+                                              report.GroupSeparator, report.NumberUnits)) {
       cell.Number = number->Value;
       cell.Style.NumberFormat = SpreadsheetNumberFormat(*number);
     }
