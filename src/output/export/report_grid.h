@@ -35,9 +35,11 @@ struct ReportGridPicture {
   ReportGridPoint BottomRight;
 };
 
-// A page laid out as a spreadsheet grid. Columns start at the distinct left edges of the
-// page's texts and rows at their distinct top edges (edges less than 1 mm apart are one), so
-// texts side by side share a row and texts one above the other share a column.
+// A page laid out as a spreadsheet grid. Texts stacked one above the other in a column of the
+// page (a table's heading, its values and their total) share a sheet column, which starts at
+// the leftmost of them; right-aligned numbers and their headings so land in one column however
+// their left edges differ. Rows start at the texts' top edges (tops less than kSameRowMm apart
+// are one row), so texts side by side share a row.
 struct ReportGrid {
   std::vector<double> ColumnEdges;  // mm; column c spans ColumnEdges[c] .. ColumnEdges[c + 1]
   std::vector<double> RowEdges;
@@ -50,8 +52,10 @@ struct ReportGrid {
   double RowHeightMm(int row) const { return RowEdges[row + 1] - RowEdges[row]; }
 };
 
-// The grid of one page of `pageSizeMm`; it covers the whole sheet and every object on it, and
-// points to the page's objects, so the page must outlive it.
-ReportGrid BuildReportGrid(const PreparedPage& page, QSizeF pageSizeMm);
+inline constexpr double kSameRowMm = 2.5;
+
+// The grid of one page of `pageSizeMm`; it covers the sheet inside its margins and every object
+// on it, and points to the page's objects, so the page must outlive it.
+ReportGrid BuildReportGrid(const PreparedPage& page, QSizeF pageSizeMm, double marginMm = 0);
 
 }  // namespace kavro

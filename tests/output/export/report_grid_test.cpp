@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 #include "support/prepared_report_fixture.h"
 
@@ -58,13 +59,77 @@ TEST(ReportGrid, TextsReachOverTheirRectangleUpToTheNextText) {
   const ReportGrid grid = BuildReportGrid(report.Pages[0], report.PageSizeMm);
   const ReportGridCell& caption = CellOf(grid, "Motor Power:");
   const ReportGridCell& value = CellOf(grid, "7.50 HP");
-  EXPECT_EQ(caption.LastColumn, value.Column - 1);
+  EXPECT_GT(caption.LastColumn, caption.Column);
+  EXPECT_LT(caption.LastColumn, value.Column);
   EXPECT_EQ(caption.LastRow, caption.Row);
   // The address block, 28 mm high, covers the rows down to the next text in its columns.
   const ReportGridCell& address = CellOf(grid, "Brevik Facilities\n12 Harbour Road\nSpringfield");
   EXPECT_GT(address.LastRow, address.Row);
   EXPECT_LE(grid.RowEdges[address.LastRow], 100);
   EXPECT_LT(address.LastRow, CellOf(grid, "Fan Analysis").Row);
+}
+
+// A table as the report draws it: left-aligned headings wider than their right-aligned values,
+// a caption and a wide savings line starting inside the columns, totals a millimetre lower.
+PreparedPage EnergyTable() {
+  using test::SampleText;
+  constexpr auto kRight = ReportAlign::Right;
+  PreparedPage page;
+  page.Objects = {
+      SampleText("Memo4", QRectF(104, 111, 17, 5), "Time (%)", ReportAlign::Left, true),
+      SampleText("Memo5", QRectF(123, 111, 17, 5), "Time (Hrs)", ReportAlign::Left, true),
+      SampleText("Memo53", QRectF(163, 111, 18, 5), "kWh/Year", kRight, true),
+      SampleText("Title", QRectF(138, 105, 43, 5), "Outlet Damper System", kRight, true),
+      SampleText("Memo80", QRectF(106, 174, 18, 5), "Total:", ReportAlign::Left, true),
+      SampleText("HOURS_OF_OPERATION", QRectF(126, 174, 11, 5), "8,760", kRight, true),
+      SampleText("TOTAL_SYSTEM_POWER_FIELD", QRectF(168, 173, 13, 5), "252,418", kRight, true),
+      SampleText("Memo83", QRectF(126, 181, 57, 5), "kWh Savings:", ReportAlign::Left, true),
+      SampleText("TOTAL_POWER_SAVINGS_FIELD", QRectF(185, 181, 19, 5), "132,418", kRight, true),
+  };
+  for (int band = 0; band < 10; ++band) {
+    const double top = 118 + 5 * band;
+    page.Objects.push_back(SampleText("TIMEP", QRectF(105, top, 11, 5), "10", kRight));
+    page.Objects.push_back(SampleText("TIMEH", QRectF(126, top, 11, 5), "876", kRight));
+    page.Objects.push_back(
+        SampleText("SYSTEM_KW", QRectF(170, top, 11, 5), QString::number(band) + "1,000 ", kRight));
+  }
+  return page;
+}
+
+TEST(ReportGrid, HeadingsValuesAndTotalsOfATableColumnShareASheetColumn) {
+  const PreparedPage page = EnergyTable();
+  const ReportGrid grid = BuildReportGrid(page, QSizeF(215.9, 279.4), 10);
+  const auto columnOf = [&](const char* name) {
+    std::set<int> columns;
+    for (const ReportGridCell& cell : grid.Cells) {
+      if (cell.Object->Name == name) columns.insert(cell.Column);
+    }
+    EXPECT_EQ(columns.size(), 1u) << name;
+    return columns.empty() ? -1 : *columns.begin();
+  };
+  EXPECT_EQ(columnOf("Memo4"), columnOf("TIMEP"));
+  EXPECT_EQ(columnOf("Memo80"), columnOf("TIMEP"));
+  EXPECT_EQ(columnOf("Memo5"), columnOf("TIMEH"));
+  EXPECT_EQ(columnOf("HOURS_OF_OPERATION"), columnOf("TIMEH"));
+  EXPECT_EQ(columnOf("Memo53"), columnOf("SYSTEM_KW"));
+  EXPECT_EQ(columnOf("Title"), columnOf("SYSTEM_KW"));
+  EXPECT_EQ(columnOf("TOTAL_SYSTEM_POWER_FIELD"), columnOf("SYSTEM_KW"));
+  EXPECT_LT(columnOf("TIMEP"), columnOf("TIMEH"));
+  EXPECT_LE(columnOf("TIMEH"), columnOf("Memo83"));
+  EXPECT_LT(columnOf("Memo83"), columnOf("SYSTEM_KW"));
+  EXPECT_LT(columnOf("SYSTEM_KW"), columnOf("TOTAL_POWER_SAVINGS_FIELD"));
+  // The headings stand in the row right above the first band, the totals a millimetre apart
+  // share one row, and the savings line is the next.
+  const int headings = CellOf(grid, "Time (%)").Row;
+  EXPECT_EQ(CellOf(grid, "kWh/Year").Row, headings);
+  EXPECT_EQ(CellOf(grid, "01,000 ").Row, headings + 1);
+  EXPECT_EQ(CellOf(grid, "91,000 ").Row, headings + 10);
+  EXPECT_EQ(CellOf(grid, "252,418").Row, CellOf(grid, "Total:").Row);
+  EXPECT_EQ(CellOf(grid, "8,760").Row, CellOf(grid, "Total:").Row);
+  EXPECT_EQ(CellOf(grid, "kWh Savings:").Row, CellOf(grid, "Total:").Row + 1);
+  // The sheet starts at the margin.
+  EXPECT_DOUBLE_EQ(grid.ColumnEdges.front(), 10);
+  EXPECT_DOUBLE_EQ(grid.RowEdges.front(), 10);
 }
 
 TEST(ReportGrid, TextsAtOnePlaceShareTheCellLineByLine) {
