@@ -33,6 +33,12 @@ constexpr std::uint16_t kLabelSst = 0x00FD;
 constexpr std::uint16_t kNumber = 0x0203;
 constexpr std::uint16_t kWindow2 = 0x023E;
 constexpr std::uint16_t kMergeCells = 0x00E5;
+constexpr std::uint16_t kWsBool = 0x0081;
+constexpr std::uint16_t kLeftMargin = 0x0026;
+constexpr std::uint16_t kRightMargin = 0x0027;
+constexpr std::uint16_t kTopMargin = 0x0028;
+constexpr std::uint16_t kBottomMargin = 0x0029;
+constexpr std::uint16_t kSetup = 0x00A1;
 
 constexpr qsizetype kMostRecordData = 8224;
 }  // namespace biff

@@ -1,5 +1,6 @@
 #include "output/export/compound_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "output/export/little_endian.h"
@@ -23,16 +24,26 @@ std::uint32_t SectorsFor(std::uint32_t count, std::uint32_t perSector) {
   return (count + perSector - 1) / perSector;
 }
 
-void PutEntry(QByteArray& out, const QString& name, std::uint8_t type, std::uint32_t child,
-              std::uint32_t start, std::uint32_t size) {
+constexpr std::uint8_t kRed = 0;
+constexpr std::uint8_t kBlack = 1;
+
+// A directory entry and its place in the red-black tree of its storage's entries.
+struct Entry {
+  std::uint32_t Left = kNoEntry;
+  std::uint32_t Right = kNoEntry;
+  std::uint8_t Colour = kBlack;
+};
+
+void PutEntry(QByteArray& out, const QString& name, std::uint8_t type, const Entry& tree,
+              std::uint32_t child, std::uint32_t start, std::uint32_t size) {
   QByteArray entry;
   PutUtf16(entry, name);
   entry.append(64 - entry.size(), '\0');
   PutU16(entry, name.isEmpty() ? 0 : static_cast<std::uint16_t>((name.size() + 1) * 2));
   PutU8(entry, type);
-  PutU8(entry, type == 0 ? 0 : 1);  // black in the red-black tree of a storage's entries
-  PutU32(entry, kNoEntry);
-  PutU32(entry, kNoEntry);
+  PutU8(entry, type == 0 ? kRed : tree.Colour);
+  PutU32(entry, tree.Left);
+  PutU32(entry, tree.Right);
   PutU32(entry, child);
   entry.append(16 + 4 + 8 + 8, '\0');  // class id, state bits, creation and change times
   PutU32(entry, start);
@@ -41,13 +52,44 @@ void PutEntry(QByteArray& out, const QString& name, std::uint8_t type, std::uint
   out += entry;
 }
 
+// Storages order their entries by name length, then by the upper-case names.
+bool NameBefore(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a.toUpper() < b.toUpper();
+}
+
+// A balanced tree over entries first .. last (in name order, numbered from 1 as in the
+// directory), its deepest level red where it is not full, so every path has as many black
+// entries. Returns the root.
+std::uint32_t Balance(std::vector<Entry>& tree, std::uint32_t first, std::uint32_t last, int depth,
+                      int redDepth) {
+  if (first > last) return kNoEntry;
+  const std::uint32_t middle = first + (last - first) / 2;
+  tree[middle].Colour = depth == redDepth ? kRed : kBlack;
+  tree[middle].Left = middle > first ? Balance(tree, first, middle - 1, depth + 1, redDepth)
+                                     : kNoEntry;
+  tree[middle].Right = Balance(tree, middle + 1, last, depth + 1, redDepth);
+  return middle;
+}
+
 }  // namespace
 
-QByteArray CompoundFile(const QString& streamName, QByteArray stream) {
-  const qsizetype padded = std::max(kSmallestRegularStream,
-                                    (stream.size() + kSectorSize - 1) / kSectorSize * kSectorSize);
-  stream.append(padded - stream.size(), '\0');
-  const auto streamSectors = static_cast<std::uint32_t>(padded / kSectorSize);
+QByteArray CompoundFile(std::vector<CompoundStream> streams) {
+  std::sort(streams.begin(), streams.end(), [](const CompoundStream& a, const CompoundStream& b) {
+    return NameBefore(a.Name, b.Name);
+  });
+  std::vector<std::uint32_t> starts;
+  std::uint32_t streamSectors = 0;
+  for (CompoundStream& stream : streams) {
+    const qsizetype padded =
+        std::max(kSmallestRegularStream,
+                 (stream.Data.size() + kSectorSize - 1) / kSectorSize * kSectorSize);
+    stream.Data.append(padded - stream.Data.size(), '\0');
+    starts.push_back(streamSectors);
+    streamSectors += static_cast<std::uint32_t>(padded / kSectorSize);
+  }
+  const auto count = static_cast<std::uint32_t>(streams.size());
+  const std::uint32_t directorySectors = SectorsFor(count + 1, kEntriesPerSector);
   const std::uint32_t directorySector = streamSectors;
 
   // The allocation table must also list its own sectors and those of its extension.
@@ -55,25 +97,28 @@ QByteArray CompoundFile(const QString& streamName, QByteArray stream) {
   std::uint32_t difatSectors = 0;
   for (;;) {
     const std::uint32_t needFat =
-        SectorsFor(streamSectors + 1 + fatSectors + difatSectors, kIdsPerSector);
+        SectorsFor(streamSectors + directorySectors + fatSectors + difatSectors, kIdsPerSector);
     const std::uint32_t needDifat =
         needFat > kHeaderFatIds ? SectorsFor(needFat - kHeaderFatIds, kIdsPerSector - 1) : 0;
     if (needFat == fatSectors && needDifat == difatSectors) break;
     fatSectors = needFat;
     difatSectors = needDifat;
   }
-  const std::uint32_t firstFat = directorySector + 1;
+  const std::uint32_t firstFat = directorySector + directorySectors;
   const std::uint32_t firstDifat = firstFat + fatSectors;
 
   std::vector<std::uint32_t> fat(fatSectors * kIdsPerSector, kFreeSector);
   for (std::uint32_t s = 0; s < streamSectors; ++s) fat[s] = s + 1;
-  fat[streamSectors - 1] = kEndOfChain;
-  fat[directorySector] = kEndOfChain;
+  for (std::uint32_t s = 1; s <= count; ++s) {
+    fat[(s < count ? starts[s] : streamSectors) - 1] = kEndOfChain;
+  }
+  for (std::uint32_t s = 0; s < directorySectors; ++s) fat[directorySector + s] = s + 1;
+  fat[directorySector + directorySectors - 1] = kEndOfChain;
   for (std::uint32_t s = 0; s < fatSectors; ++s) fat[firstFat + s] = kFatSector;
   for (std::uint32_t s = 0; s < difatSectors; ++s) fat[firstDifat + s] = kDifatSector;
 
   QByteArray file;
-  file.reserve((1 + streamSectors + 1 + fatSectors + difatSectors) * kSectorSize);
+  file.reserve((1 + streamSectors + directorySectors + fatSectors + difatSectors) * kSectorSize);
   file += QByteArray::fromHex("D0CF11E0A1B11AE1");
   file.append(16, '\0');
   PutU16(file, 0x003E);  // minor version
@@ -95,10 +140,20 @@ QByteArray CompoundFile(const QString& streamName, QByteArray stream) {
     PutU32(file, i < fatSectors ? firstFat + i : kFreeSector);
   }
 
-  file += stream;
-  PutEntry(file, QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
-  PutEntry(file, streamName, 2, kNoEntry, 0, static_cast<std::uint32_t>(padded));
-  for (int unused = 2; unused < kEntriesPerSector; ++unused) PutEntry(file, {}, 0, kNoEntry, 0, 0);
+  for (const CompoundStream& stream : streams) file += stream.Data;
+  std::vector<Entry> tree(count + 1);
+  int depth = 0;
+  while ((1u << (depth + 1)) - 1 < count) ++depth;
+  const bool full = (1u << (depth + 1)) - 1 == count;
+  const std::uint32_t root = Balance(tree, 1, count, 0, full ? -1 : depth);
+  PutEntry(file, QStringLiteral("Root Entry"), 5, Entry{}, root, kEndOfChain, 0);
+  for (std::uint32_t s = 0; s < count; ++s) {
+    PutEntry(file, streams[s].Name, 2, tree[s + 1], kNoEntry, starts[s],
+             static_cast<std::uint32_t>(streams[s].Data.size()));
+  }
+  for (std::uint32_t unused = count + 1; unused < directorySectors * kEntriesPerSector; ++unused) {
+    PutEntry(file, {}, 0, Entry{}, kNoEntry, 0, 0);
+  }
   for (const std::uint32_t id : fat) PutU32(file, id);
   for (std::uint32_t d = 0; d < difatSectors; ++d) {
     for (std::uint32_t i = 0; i < kIdsPerSector - 1; ++i) {

@@ -6,14 +6,17 @@
 
 #include "output/export/biff_records.h"
 #include "output/export/compound_file.h"
+#include "output/export/data_sheet.h"
 #include "output/export/export_file.h"
 #include "output/export/little_endian.h"
 #include "output/export/report_cell.h"
 #include "output/export/report_engines.h"
 #include "output/export/report_grid.h"
 #include "output/export/report_picture.h"
+#include "output/export/sheet_paper.h"
 #include "output/export/xls_drawing.h"
 #include "output/export/xls_strings.h"
+#include "output/export/xls_summary.h"
 #include "output/export/xls_styles.h"
 
 namespace kavro {
@@ -35,6 +38,7 @@ struct XlsCell {
 };
 
 struct XlsSheet {
+  QString Name;
   ReportGrid Grid;
   std::vector<XlsCell> Cells;
   std::vector<XlsPicture> Pictures;
@@ -151,6 +155,32 @@ QByteArray Window2(bool first) {
   return BiffRecord(biff::kWindow2, data);
 }
 
+QByteArray Margin(std::uint16_t type, double mm) {
+  QByteArray data;
+  PutF64(data, mm / kMmPerInch);
+  return BiffRecord(type, data);
+}
+
+// Fit to one page wide on the report's paper, with the report's margins.
+QByteArray PageSetup(const PreparedReport& report) {
+  const SheetPaper paper = SheetPaperOf(report);
+  QByteArray setup;
+  PutU16(setup, paper.ExcelCode);
+  PutU16(setup, 100);  // scale, unused when fitting
+  PutU16(setup, 1);    // first page number
+  PutU16(setup, 1);    // pages wide
+  PutU16(setup, 0);    // pages tall: as many as it takes
+  PutU16(setup, paper.Portrait ? 0x0002 : 0x0000);
+  PutU16(setup, 600);  // print resolutions
+  PutU16(setup, 600);
+  PutF64(setup, 0.3);  // header and footer margins, inches
+  PutF64(setup, 0.3);
+  PutU16(setup, 1);    // copies
+  return Record16(biff::kWsBool, 0x05C1) + Margin(biff::kLeftMargin, report.MarginMm) +
+         Margin(biff::kRightMargin, report.MarginMm) + Margin(biff::kTopMargin, report.MarginMm) +
+         Margin(biff::kBottomMargin, report.MarginMm) + BiffRecord(biff::kSetup, setup);
+}
+
 QByteArray MergedCells(const ReportGrid& grid) {
   std::vector<const ReportGridCell*> merged;
   for (const ReportGridCell& cell : grid.Cells) {
@@ -172,31 +202,33 @@ QByteArray MergedCells(const ReportGrid& grid) {
   return out;
 }
 
-QByteArray SheetStream(const XlsSheet& sheet, bool first, int drawing, int firstBlip) {
+QByteArray SheetStream(const XlsSheet& sheet, const QByteArray& pageSetup, bool first,
+                       int drawing, int firstBlip) {
   QByteArray data;
   PutU16(data, 0);
   PutU16(data, 255);  // 12.75 points
-  return Bof(kWorksheet) + BiffRecord(biff::kDefaultRowHeight, data) +
+  return Bof(kWorksheet) + BiffRecord(biff::kDefaultRowHeight, data) + pageSetup +
          Record16(biff::kDefColWidth, 8) + ColumnInfo(sheet.Grid) + Dimensions(sheet.Grid) +
          CellTable(sheet) + XlsSheetDrawing(sheet.Pictures, drawing, firstBlip) + Window2(first) +
          MergedCells(sheet.Grid) + BiffRecord(biff::kEof, {});
 }
 
-QByteArray BoundSheet(std::uint32_t at, int page) {
+QByteArray BoundSheet(std::uint32_t at, const QString& name) {
   QByteArray data;
   PutU32(data, at);
   PutU8(data, 0);  // visible
   PutU8(data, 0);  // a worksheet
-  data += ShortUnicodeString(QStringLiteral("Page %1").arg(page));
+  data += ShortUnicodeString(name);
   return BiffRecord(biff::kBoundSheet, data);
 }
 
 // The sheets' names and the positions of their streams, the first at `firstAt`.
-QByteArray BoundSheets(const std::vector<QByteArray>& streams, std::uint32_t firstAt) {
+QByteArray BoundSheets(const std::vector<XlsSheet>& sheets, const std::vector<QByteArray>& streams,
+                       std::uint32_t firstAt) {
   QByteArray out;
   std::uint32_t at = firstAt;
   for (std::size_t s = 0; s < streams.size(); ++s) {
-    out += BoundSheet(at, static_cast<int>(s) + 1);
+    out += BoundSheet(at, sheets[s].Name);
     at += static_cast<std::uint32_t>(streams[s].size());
   }
   return out;
@@ -207,25 +239,42 @@ struct XlsBook {
   std::vector<XlsSheet> Sheets;
   std::vector<SheetCellStyle> Styles;
   XlsStrings Strings;
+  QByteArray PageSetup;
 };
 
-// False when a picture cannot be encoded.
-bool AddPage(XlsBook& book, const PreparedReport& report, const PreparedPage& page) {
+XlsSheet& AddSheet(XlsBook& book, const QString& name, ReportGrid grid,
+                   const std::vector<SheetCell>& cells) {
   XlsSheet& sheet = book.Sheets.emplace_back();
-  sheet.Grid = BuildReportGrid(page, report.PageSizeMm);
-  for (const SheetCell& cell : SheetCells(sheet.Grid, report)) {
+  sheet.Name = name;
+  sheet.Grid = std::move(grid);
+  for (const SheetCell& cell : cells) {
     XlsCell placed{static_cast<std::uint16_t>(cell.Place->Row),
                    static_cast<std::uint16_t>(cell.Place->Column),
                    XlsCellXf(StyleIndex(book.Styles, cell.Style)), cell.Number, 0};
     if (!cell.Number) placed.Text = book.Strings.Add(cell.Text);
     sheet.Cells.push_back(placed);
   }
+  return sheet;
+}
+
+// False when a picture cannot be encoded.
+bool AddPage(XlsBook& book, const PreparedReport& report, const PreparedPage& page) {
+  ReportGrid grid = BuildReportGrid(page, report.PageSizeMm, report.MarginMm);
+  const std::vector<SheetCell> cells = SheetCells(grid, report);
+  const QString name = report.Data.PageSheetName.arg(book.Sheets.size() + 1);
+  XlsSheet& sheet = AddSheet(book, name, std::move(grid), cells);
   for (const ReportGridPicture& picture : sheet.Grid.Pictures) {
     QByteArray png = EncodePicture(*picture.Object, PictureFormat::Png).Bytes;
     if (png.isEmpty()) return false;
     sheet.Pictures.push_back(XlsPictureAt(sheet.Grid, picture, std::move(png)));
   }
   return true;
+}
+
+void AddData(XlsBook& book, const ReportData& data) {
+  if (data.Tables.empty()) return;
+  DataSheet sheet = BuildDataSheet(data);
+  AddSheet(book, data.DataSheetName, std::move(sheet.Grid), sheet.Cells);
 }
 
 // The globals (fonts and formats, sheet names, picture store, shared strings), then the sheets.
@@ -237,7 +286,7 @@ QByteArray WorkbookStream(const XlsBook& book) {
   for (std::size_t s = 0; s < book.Sheets.size(); ++s) {
     const XlsSheet& sheet = book.Sheets[s];
     if (!sheet.Pictures.empty()) ++drawing;
-    streams.push_back(SheetStream(sheet, s == 0, drawing, firstBlip));
+    streams.push_back(SheetStream(sheet, book.PageSetup, s == 0, drawing, firstBlip));
     firstBlip += static_cast<int>(sheet.Pictures.size());
     pictures.push_back(sheet.Pictures);
   }
@@ -245,12 +294,12 @@ QByteArray WorkbookStream(const XlsBook& book) {
                           Record16(biff::kDateMode, 0) + XlsStyleRecords(book.Styles);
   const QByteArray drawingGroup = XlsDrawingGroup(pictures);
   // The names come before the strings and the sheets, whose positions they give.
-  const qsizetype namesSize = BoundSheets(streams, 0).size();
+  const qsizetype namesSize = BoundSheets(book.Sheets, streams, 0).size();
   const QByteArray strings = book.Strings.Records(
       static_cast<std::uint32_t>(head.size() + namesSize + drawingGroup.size()));
   const QByteArray eof = BiffRecord(biff::kEof, {});
   QByteArray workbook = head;
-  workbook += BoundSheets(streams,
+  workbook += BoundSheets(book.Sheets, streams,
                           static_cast<std::uint32_t>(head.size() + namesSize + drawingGroup.size() +
                                                      strings.size() + eof.size()));
   workbook += drawingGroup + strings + eof;
@@ -263,13 +312,18 @@ QByteArray WorkbookStream(const XlsBook& book) {
 bool WriteReportXls(const PreparedReport& report, const QString& path, QString* error) {
   if (report.Pages.empty()) return ExportFailed(error, QStringLiteral("The report has no pages"));
   XlsBook book;
+  book.PageSetup = PageSetup(report);
   for (const PreparedPage& page : report.Pages) {
     if (!AddPage(book, report, page)) {
       return ExportFailed(error, QStringLiteral("Cannot encode a picture"));
     }
   }
-  return SaveExportFile(path, CompoundFile(QStringLiteral("Workbook"), WorkbookStream(book)),
-                        error);
+  AddData(book, report.Data);
+  return SaveExportFile(
+      path,
+      CompoundFile({{QStringLiteral("Workbook"), WorkbookStream(book)},
+                    {QStringLiteral("\005SummaryInformation"), XlsSummaryInformation(report)}}),
+      error);
 }
 
 }  // namespace kavro

@@ -8,11 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "output/export/data_sheet.h"
 #include "output/export/export_file.h"
 #include "output/export/report_cell.h"
 #include "output/export/report_engines.h"
 #include "output/export/report_grid.h"
 #include "output/export/report_picture.h"
+#include "output/export/sheet_paper.h"
 
 namespace kavro {
 
@@ -60,11 +62,30 @@ class XlsxBook {
   lxw_error Failure() const { return failure_; }
 
   void AddPage(const PreparedReport& report, const PreparedPage& page, int number) {
-    const QByteArray name = QStringLiteral("Page %1").arg(number).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, name.constData());
-    if (sheet == nullptr) return Check(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    const ReportGrid grid = BuildReportGrid(page, report.PageSizeMm, report.MarginMm);
+    lxw_worksheet* sheet =
+        AddSheet(report, report.Data.PageSheetName.arg(number), grid, SheetCells(grid, report));
+    if (sheet == nullptr) return;
     worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
-    const ReportGrid grid = BuildReportGrid(page, report.PageSizeMm);
+    for (const ReportGridPicture& picture : grid.Pictures) AddPicture(sheet, picture);
+  }
+
+  void AddData(const PreparedReport& report) {
+    if (report.Data.Tables.empty()) return;
+    const DataSheet data = BuildDataSheet(report.Data);
+    AddSheet(report, report.Data.DataSheetName, data.Grid, data.Cells);
+  }
+
+ private:
+  lxw_worksheet* AddSheet(const PreparedReport& report, const QString& name,
+                          const ReportGrid& grid, const std::vector<SheetCell>& cells) {
+    const QByteArray utf8 = name.toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, utf8.constData());
+    if (sheet == nullptr) {
+      Check(LXW_ERROR_MEMORY_MALLOC_FAILED);
+      return nullptr;
+    }
+    SetUpPage(sheet, report);
     for (int column = 0; column < grid.ColumnCount(); ++column) {
       Check(worksheet_set_column(sheet, column, column,
                                  ColumnCharacters(grid.ColumnWidthMm(column)), nullptr));
@@ -72,11 +93,24 @@ class XlsxBook {
     for (int row = 0; row < grid.RowCount(); ++row) {
       Check(worksheet_set_row(sheet, row, MmToPoints(grid.RowHeightMm(row)), nullptr));
     }
-    for (const SheetCell& cell : SheetCells(grid, report)) AddCell(sheet, cell);
-    for (const ReportGridPicture& picture : grid.Pictures) AddPicture(sheet, picture);
+    for (const SheetCell& cell : cells) AddCell(sheet, cell);
+    return sheet;
   }
 
- private:
+  // Fit to one page wide on the report's paper, with the report's margins.
+  static void SetUpPage(lxw_worksheet* sheet, const PreparedReport& report) {
+    const SheetPaper paper = SheetPaperOf(report);
+    worksheet_set_paper(sheet, static_cast<uint8_t>(paper.ExcelCode));
+    if (paper.Portrait) {
+      worksheet_set_portrait(sheet);
+    } else {
+      worksheet_set_landscape(sheet);
+    }
+    const double inches = report.MarginMm / kMmPerInch;
+    worksheet_set_margins(sheet, inches, inches, inches, inches);
+    worksheet_fit_to_pages(sheet, 1, 0);
+  }
+
   lxw_format* Format(const SheetCellStyle& style) {
     const std::size_t index = StyleIndex(styles_, style);
     if (index == formats_.size()) formats_.push_back(NewFormat(workbook_, style));
@@ -138,10 +172,18 @@ bool WriteReportXlsx(const PreparedReport& report, const QString& path, QString*
   lxw_workbook* workbook = workbook_new_opt(draftName.constData(), &options);
   if (workbook == nullptr) return ExportFailed(error, QStringLiteral("Cannot start the workbook"));
 
+  // The same title and author as the PDF.
+  QByteArray title = report.Title.toUtf8();
+  QByteArray author = report.Author.toUtf8();
+  lxw_doc_properties properties{};
+  properties.title = title.data();
+  properties.author = author.data();
   XlsxBook book(workbook);
+  book.Check(workbook_set_properties(workbook, &properties));
   for (std::size_t page = 0; page < report.Pages.size(); ++page) {
     book.AddPage(report, report.Pages[page], static_cast<int>(page) + 1);
   }
+  book.AddData(report);
   const lxw_error closed = workbook_close(workbook);  // frees the workbook in every case
   const lxw_error failure = book.Failure() != LXW_NO_ERROR ? book.Failure() : closed;
   if (failure != LXW_NO_ERROR) {

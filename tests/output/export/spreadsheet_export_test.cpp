@@ -9,79 +9,17 @@
 #include "output/export/report_grid.h"
 #include "support/prepared_report_fixture.h"
 #include "support/system_python.h"
+#include "workbook_readers.h"
 
 namespace kavro {
 namespace {
 
+using test::kOpenpyxlBook;
+using test::kPngSize;
+using test::kXlrdBook;
 using test::RunSystemPython;
 using test::SampleReport;
 using test::SystemPythonHas;
-
-// The width and height of a PNG, from its header.
-constexpr char kPngSize[] = R"(
-def png_size(data, at=0):
-    return [int.from_bytes(data[at + 16:at + 20], "big"), int.from_bytes(data[at + 20:at + 24], "big")]
-)";
-
-// Prints {"sheets": [{"name", "cells": [{row, col, number, value, bold, format, wrap}]}],
-// "pngs": [[width, height]]}, the PNGs found by their signature in the workbook stream, which
-// xlrd's own compound-file reader takes out.
-constexpr char kXlrdBook[] = R"(
-import json, os, sys, xlrd
-from xlrd import compdoc
-book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
-sheets = []
-for sheet in book.sheets():
-    cells = []
-    for r in range(sheet.nrows):
-        for c in range(sheet.ncols):
-            cell = sheet.cell(r, c)
-            if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
-                continue
-            xf = book.xf_list[cell.xf_index]
-            cells.append({"row": r, "col": c, "number": cell.ctype == xlrd.XL_CELL_NUMBER,
-                          "value": cell.value, "bold": book.font_list[xf.font_index].bold == 1,
-                          "format": book.format_map[xf.format_key].format_str,
-                          "wrap": xf.alignment.text_wrapped == 1})
-    sheets.append({"name": sheet.name, "cells": cells})
-data = open(sys.argv[1], "rb").read()
-stream = compdoc.CompDoc(data, logfile=open(os.devnull, "w")).get_named_stream("Workbook")
-signature = b"\x89PNG\r\n\x1a\n"
-pngs = []
-at = stream.find(signature)
-while at >= 0:
-    pngs.append(png_size(stream, at))
-    at = stream.find(signature, at + 1)
-print(json.dumps({"sheets": sheets, "pngs": pngs}))
-)";
-
-// The same for the Office Open XML workbook, each sheet also with the cells its images are
-// anchored at and the offset into the first ("images").
-constexpr char kOpenpyxlBook[] = R"(
-import json, sys, zipfile, openpyxl
-book = openpyxl.load_workbook(sys.argv[1])
-sheets = []
-for sheet in book.worksheets:
-    cells = []
-    for row in sheet.iter_rows():
-        for cell in row:
-            if cell.value is None:
-                continue
-            cells.append({"row": cell.row - 1, "col": cell.column - 1,
-                          "number": isinstance(cell.value, (int, float)), "value": cell.value,
-                          "bold": bool(cell.font.b), "format": cell.number_format,
-                          "wrap": bool(cell.alignment.wrap_text)})
-    images = []
-    for image in sheet._images:
-        start, end = image.anchor._from, image.anchor.to
-        images.append({"row": start.row, "col": start.col, "rowOff": start.rowOff,
-                       "colOff": start.colOff, "endRow": end.row, "endCol": end.col})
-    sheets.append({"name": sheet.title, "cells": cells, "images": images})
-with zipfile.ZipFile(sys.argv[1]) as archive:
-    pngs = [png_size(archive.read(name)) for name in sorted(archive.namelist())
-            if name.startswith("xl/media/")]
-print(json.dumps({"sheets": sheets, "pngs": pngs}))
-)";
 
 constexpr double kEmuPerMm = 36000;
 
@@ -160,18 +98,23 @@ TEST_P(SpreadsheetExport, CaptionsAndValuesKeepTheirRowsAndTheOrderOfColumns) {
   EXPECT_LT(Cell(sheets, 0, "System Data")["row"].toInt(), caption["row"].toInt());
   const QJsonObject savings = Cell(sheets, 0, "Jährliche Kosteneinspar.:");
   EXPECT_EQ(Cell(sheets, 0, "€ 1,234")["row"], savings["row"]);
+  EXPECT_LT(savings["col"].toInt(), Cell(sheets, 0, "€ 1,234")["col"].toInt());
   EXPECT_GT(savings["col"].toInt(), value["col"].toInt());
 }
 
 TEST_P(SpreadsheetExport, NumbersAreNumbersShownAsInTheReport) {
-  const QJsonArray sheets = ReadBack(SampleReport());
+  PreparedReport report = SampleReport();
+  report.NumberUnits = {"HP", "€"};
+  const QJsonArray sheets = ReadBack(report);
   ASSERT_EQ(sheets.size(), 2);
   const QJsonObject count = NumberCell(sheets, 0, 12345);
   EXPECT_EQ(count["format"].toString(), "#,##0");
   EXPECT_EQ(NumberCell(sheets, 1, 2)["format"].toString(), "0");
-  // Texts with units or currency stay texts.
-  EXPECT_FALSE(Cell(sheets, 0, "7.50 HP")["number"].toBool());
-  EXPECT_FALSE(Cell(sheets, 0, "€ 1,234")["number"].toBool());
+  // The report's units and currency symbols are part of the format.
+  EXPECT_EQ(NumberCell(sheets, 0, 7.5)["format"].toString(), "0.00\" HP\"");
+  EXPECT_EQ(NumberCell(sheets, 0, 1234)["format"].toString(), "\"€ \"#,##0;\"€ \"-#,##0");
+  // Without them such texts stay texts.
+  EXPECT_FALSE(Cell(ReadBack(SampleReport()), 0, "7.50 HP")["number"].toBool());
 }
 
 TEST_P(SpreadsheetExport, TextsKeepTheirCharactersLinesAndBoldness) {
@@ -241,7 +184,7 @@ TEST(XlsxExport, TheChartIsAnchoredWhereThePageShowsIt) {
 
   const QJsonObject image = sheets[1]["images"][0].toObject();
   const ReportGridPicture expected =
-      BuildReportGrid(report.Pages[1], report.PageSizeMm).Pictures.at(0);
+      BuildReportGrid(report.Pages[1], report.PageSizeMm, report.MarginMm).Pictures.at(0);
   EXPECT_EQ(image["row"].toInt(), expected.TopLeft.Row);
   EXPECT_EQ(image["col"].toInt(), expected.TopLeft.Column);
   // Offsets are whole pixels, so within half a millimetre.
