@@ -91,7 +91,7 @@ def page1():
         (T, "TOTAL_POWER_SAVINGS_FIELD", 175, 171, 19, 5, "bold right auto", "", ""),
         (T, "Memo84", 116, 177, 57, 5, "bold nowrap", "Jährliche Kosteneinspar.:", "Annual Cost Savings:"),
         (T, "ANNUAL_POWER_SAVINGS_FIELD", 175, 177, 19, 5, "bold right auto", "", ""),
-        (T, "SYSTEM_LIMIT_LABEL", 74, 177, 38, 5, "nowrap", "* = Systemgrenzwerte", " * = System Design Limits"),
+        (T, "SYSTEM_LIMIT_LABEL", 74, 177, 40, 5, "nowrap", "* = Systemgrenzwerte", " * = System Design Limits"),
         (R, "ENERGY_SAVINGS_RECTANGLE", 1, 183, 194, 65, "frame", "", ""),
         (T, "MAIN_TITLE_ENERGY_SAVINGS", 2, 185, 51, 5, "bold nowrap", "Energieeinsparungen", "Energy Savings"),
         (T, "LOW_SPEED_LABEL", 87, 185, 64, 5, "bold nowrap", "", ""),
@@ -158,7 +158,7 @@ def cost_page():
         (T, "CD_DRIVE_COST_FIELD", 166, 20, 24, 5, "right auto", "", ""),
         (T, "CD_UTILITY_INCENTIVE_FIELD", 166, 25, 24, 5, "right auto", "", ""),
         (T, "CD_MOTOR_POWER_FIELD", 166, 31, 24, 5, "right auto", "", ""),
-        (T, "CD_RULE", 166, 37, 24, 5, "right nowrap", "============", "============"),
+        (T, "CD_RULE", 165, 37, 25, 5, "right nowrap", "============", "============"),
         (T, "CD_INCENTIVE_TOTAL", 166, 43, 24, 5, "bold right auto", "", ""),
     ]
     blocks = [
