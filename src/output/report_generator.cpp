@@ -95,14 +95,18 @@ QChar Separator(std::string_view text, char fallback) {
   return QLatin1Char(text.empty() ? fallback : text.front());
 }
 
-// The unit labels and currency symbols the report writes beside its numbers, and the word of
-// the payback years.
+// The unit labels and currency symbols the report writes beside its numbers, the marks of the
+// two-speed motor's energies at high and low speed, and the word of the payback years.
 QStringList NumberUnits(const AnalysisState& state, const FormTexts& form) {
   QStringList units{QString::fromStdString(state.Units.CurrencySymbol.str()), QStringLiteral("%")};
   for (const char* label : {"A120Ext", "A121Ext", "A122Ext", "A123Ext", "A105Ext", "A106Ext",
                             "A125Ext", "A107Ext", "A109Ext", "A104Ext", "A108Ext",
                             "Flow_Step1_Ext", "Eff_Step1_Ext"}) {
     units.append(QString::fromStdString(form.Text(label)).trimmed());
+  }
+  for (const char* speed : {"High_Speed", "Low_Speed"}) {
+    const QString mark = QString::fromStdString(form.Text(speed)).trimmed();
+    if (!mark.isEmpty()) units.append(QLatin1Char('(') + mark + QLatin1Char(')'));
   }
   TranslationTable messages = LoadTranslationTable(QStringLiteral("TFANFORM"));
   messages.ApplyLanguage(LanguageColumn(state.LanguageIndex));

@@ -28,6 +28,7 @@ struct ExampleCase {
   const char* Name;
   const char* File;
   int Language;
+  bool CommaDecimals;  // the user's numbers as "1.234,5"
   Writer Write;
   const char* FileName;
   const char* Reader;
@@ -87,6 +88,7 @@ class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterfac
       GTEST_SKIP() << "the Python module " << GetParam().Reader << " is not installed";
     }
     store.setValue("SETUP/PROGRAM/LANGUAGE", GetParam().Language);
+    if (GetParam().CommaDecimals) locale = test::FakeLocale(NumberSeparators{",", "."});
     state->ProgramDir = KAVRO_REPORT_TEMPLATE_DIR;
     state->TempDir = folder.path().toStdString();
     state->CommandLineFile = std::string(KAVRO_EXAMPLES_DIR "/") + GetParam().File;
@@ -132,31 +134,36 @@ TEST_P(ExampleWorkbook, SheetsAreNamedInTheReportsLanguageWithTheDataLast) {
   EXPECT_EQ(sheets.back().Name(), German() ? "Daten" : "Data");
 }
 
-// Each kWh column: heading, ten band energies and the total, one above the other in one sheet
-// column, the bands numbers that add up to the printed total.
+// Each kWh column: heading, the band energies and the bold total, one above the other in one
+// sheet column, the bands numbers that add up to the printed total. The two-speed motor has
+// two energies, at high and at low speed, instead of ten bands.
 TEST_P(ExampleWorkbook, EnergyColumnsSumToTheirPrintedTotals) {
   const Sheet& page = sheets[0];
   const std::vector<QJsonObject> headings = page.Holding(Printed("Memo53"));
   ASSERT_EQ(headings.size(), 2u);
   const double totals[] = {PrintedWhole("TOTAL_SYSTEM_POWER_FIELD"),
                            PrintedWhole("TOTAL_DRIVE_POWER_FIELD")};
+  const bool twoSpeed = form().IsChecked("R3");
   for (int column = 0; column < 2; ++column) {
     const std::vector<QJsonObject> below = page.Below(headings[column]);
-    ASSERT_GE(below.size(), 11u);
-    double sum = 0;
-    for (int band = 0; band < 10; ++band) {
-      ASSERT_TRUE(below[band]["number"].toBool()) << below[band]["value"].toString().toStdString();
-      EXPECT_TRUE(QRegularExpression(R"re(^(#,##0|0)"[ *]"$)re")
-                      .match(below[band]["format"].toString())
-                      .hasMatch())
-          << below[band]["format"].toString().toStdString();
-      sum += below[band]["value"].toDouble();
-    }
+    ASSERT_FALSE(below.empty());
     EXPECT_EQ(below[0]["row"].toInt(), headings[column]["row"].toInt() + 1);
-    ASSERT_TRUE(below[10]["number"].toBool());
-    EXPECT_TRUE(below[10]["bold"].toBool());
-    EXPECT_EQ(below[10]["value"].toDouble(), totals[column]);
-    EXPECT_LE(std::abs(sum - totals[column]), 5.0) << "column " << column;
+    std::size_t bands = 0;
+    double sum = 0;
+    while (bands < below.size() && !below[bands]["bold"].toBool()) {
+      const QJsonObject& band = below[bands++];
+      ASSERT_TRUE(band["number"].toBool()) << band["value"].toString().toStdString();
+      EXPECT_TRUE(QRegularExpression(R"re(^("\(.\) ")?(#,##0|0)"[ *]"(;.*)?$)re")
+                      .match(band["format"].toString())
+                      .hasMatch())
+          << band["format"].toString().toStdString();
+      sum += band["value"].toDouble();
+    }
+    EXPECT_EQ(bands, twoSpeed && column == 0 ? 2u : 10u);
+    ASSERT_LT(bands, below.size());
+    ASSERT_TRUE(below[bands]["number"].toBool());
+    EXPECT_EQ(below[bands]["value"].toDouble(), totals[column]);
+    EXPECT_LE(std::abs(sum - totals[column]), 0.5 * bands) << "column " << column;
   }
 }
 
@@ -265,16 +272,18 @@ TEST_P(ExampleWorkbook, EverySheetPrintsOnePageWideOnTheReportsPaper) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, ExampleWorkbook,
     testing::Values(
-        ExampleCase{"FanXls", "office-supply-fan-us.SVX", 0, WriteReportXls, "fan.xls", "xlrd",
-                    test::kXlrdBook},
-        ExampleCase{"FanXlsxGerman", "office-supply-fan-us.SVX", 1, WriteReportXlsx, "fan.xlsx",
-                    "openpyxl, PIL", test::kOpenpyxlBook},
-        ExampleCase{"PumpXlsGerman", "chilled-water-pump-us.SVX", 1, WriteReportXls, "pump.xls",
+        ExampleCase{"FanXls", "office-supply-fan-us.SVX", 0, false, WriteReportXls, "fan.xls",
                     "xlrd", test::kXlrdBook},
-        ExampleCase{"PumpXlsx", "chilled-water-pump-us.SVX", 0, WriteReportXlsx, "pump.xlsx",
-                    "openpyxl, PIL", test::kOpenpyxlBook},
-        ExampleCase{"DampersXlsx", "school-exhaust-fan-outlet-dampers-us.SVX", 0, WriteReportXlsx,
-                    "dampers.xlsx", "openpyxl, PIL", test::kOpenpyxlBook}),
+        ExampleCase{"FanXlsxGerman", "office-supply-fan-us.SVX", 1, true, WriteReportXlsx,
+                    "fan.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
+        ExampleCase{"PumpXlsGerman", "chilled-water-pump-us.SVX", 1, true, WriteReportXls,
+                    "pump.xls", "xlrd", test::kXlrdBook},
+        ExampleCase{"PumpXlsx", "chilled-water-pump-us.SVX", 0, false, WriteReportXlsx,
+                    "pump.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
+        ExampleCase{"TwoSpeedPumpXls", "heating-pump-two-speed-si.SVX", 0, false, WriteReportXls,
+                    "two-speed.xls", "xlrd", test::kXlrdBook},
+        ExampleCase{"DampersXlsx", "school-exhaust-fan-outlet-dampers-us.SVX", 0, false,
+                    WriteReportXlsx, "dampers.xlsx", "openpyxl, PIL", test::kOpenpyxlBook}),
     [](const testing::TestParamInfo<ExampleCase>& info) { return info.param.Name; });
 
 }  // namespace
