@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "output/export/export_file.h"
+#include "output/report_text_fit.h"
 
 namespace kavro {
 namespace {
@@ -26,26 +27,31 @@ QRectF OnDevice(const QRectF& mm, double dotsPerMm) {
 }
 
 int Flags(const PreparedObject& object) {
-  int flags = Qt::AlignTop;
+  // The fitted lines need no more wrapping; clipping could only cut a glyph in half.
+  int flags = Qt::AlignTop | Qt::TextDontClip;
   switch (object.Align) {
     case ReportAlign::Left: flags |= Qt::AlignLeft; break;
     case ReportAlign::Right: flags |= Qt::AlignRight; break;
     case ReportAlign::Center: flags |= Qt::AlignHCenter; break;
   }
-  if (object.WordWrap) flags |= Qt::TextWordWrap;
   return flags;
 }
 
-void PaintText(QPainter& painter, const PreparedObject& object, const QRectF& rect,
+void PaintText(QPainter& painter, const PreparedObject& object, const QRectF& printable,
                double dotsPerMm) {
-  QFont font(QStringLiteral("Arial"));
-  // Pixel heights are at 96 dpi; the device has its own resolution.
-  font.setPixelSize(qRound(object.FontPx * dotsPerMm * 25.4 / 96.0));
-  font.setBold(object.Bold);
-  font.setUnderline(object.Underline);
-  painter.setFont(font);
+  const FittedText fitted = FitReportText(object, printable);
+  if (fitted.Lines.isEmpty()) return;
+  // Drawn in text pixels, the unit the lines were measured in, so they fit on every device.
+  const double scale = dotsPerMm * kMmPerTextPixel;
+  painter.save();
+  painter.translate(fitted.Rect.topLeft() * dotsPerMm);
+  painter.scale(scale, scale);
+  painter.setFont(ReportTextFont(object));
   painter.setPen(Qt::black);
-  painter.drawText(rect, Flags(object), object.Text);
+  const QSizeF box = fitted.Rect.size() / kMmPerTextPixel;
+  painter.drawText(QRectF(QPointF(0, 0), box), Flags(object),
+                   fitted.Lines.join(QLatin1Char('\n')));
+  painter.restore();
 }
 
 void PaintPicture(QPainter& painter, const PreparedObject& object, const QRectF& rect) {
@@ -61,7 +67,8 @@ void PaintPicture(QPainter& painter, const PreparedObject& object, const QRectF&
 
 }  // namespace
 
-void PaintReportPage(QPainter& painter, const PreparedPage& page, double dotsPerMm) {
+void PaintReportPage(QPainter& painter, const PreparedPage& page, const QRectF& printable,
+                     double dotsPerMm) {
   const double pixel = dotsPerMm * 25.4 / 96.0;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -70,7 +77,7 @@ void PaintReportPage(QPainter& painter, const PreparedPage& page, double dotsPer
     const QRectF rect = OnDevice(object.Rect, dotsPerMm);
     switch (object.Kind) {
       case ReportObjectKind::Text:
-        PaintText(painter, object, rect, dotsPerMm);
+        PaintText(painter, object, printable, dotsPerMm);
         break;
       case ReportObjectKind::Picture:
         PaintPicture(painter, object, rect);
@@ -97,7 +104,7 @@ bool PrintReport(const PreparedReport& report, QPrinter& printer) {
   const double dotsPerMm = printer.resolution() / 25.4;
   for (std::size_t i = 0; i < report.Pages.size(); ++i) {
     if (i > 0 && !printer.newPage()) return false;
-    PaintReportPage(painter, report.Pages[i], dotsPerMm);
+    PaintReportPage(painter, report.Pages[i], PrintableArea(report), dotsPerMm);
   }
   return painter.end();
 }
@@ -119,7 +126,7 @@ bool WriteReportPdf(const PreparedReport& report, const QString& path, QString* 
     const double dotsPerMm = kPdfResolution / 25.4;
     for (std::size_t i = 0; i < report.Pages.size(); ++i) {
       if (i > 0) pdf.newPage();
-      PaintReportPage(painter, report.Pages[i], dotsPerMm);
+      PaintReportPage(painter, report.Pages[i], PrintableArea(report), dotsPerMm);
     }
     if (!painter.end()) return ExportFailed(error, QStringLiteral("the PDF cannot be completed"));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include "output/prepared_report.h"
@@ -10,8 +11,9 @@ class QPrinter;
 namespace kavro {
 
 // Draws one prepared page; the painter's device has `dotsPerMm` dots per millimetre and its
-// origin at the sheet's top-left corner.
-void PaintReportPage(QPainter& painter, const PreparedPage& page, double dotsPerMm);
+// origin at the sheet's top-left corner. Texts stay inside `printable` (mm on the sheet).
+void PaintReportPage(QPainter& painter, const PreparedPage& page, const QRectF& printable,
+                     double dotsPerMm);
 
 // Every page of the report on the printer (one sheet each), sized for the report's paper.
 // False when the printer cannot be painted on.
