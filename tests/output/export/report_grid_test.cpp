@@ -132,6 +132,32 @@ TEST(ReportGrid, HeadingsValuesAndTotalsOfATableColumnShareASheetColumn) {
   EXPECT_DOUBLE_EQ(grid.RowEdges.front(), 10);
 }
 
+// The page number stands over the drive column, whose numbers reach left to the savings box:
+// it keeps its place after its caption rather than joining the column.
+TEST(ReportGrid, AColumnNeverPutsATextBeforeTheTextLeftOfItInItsRow) {
+  using test::SampleText;
+  constexpr auto kRight = ReportAlign::Right;
+  PreparedPage page;
+  page.Objects = {SampleText("Memo31", QRectF(174, 49, 15.1, 5), "Page:", kRight),
+                  SampleText("Memo29", QRectF(189.8, 49, 13.2, 5), "1"),
+                  SampleText("Memo54", QRectF(186, 111, 18, 5), "kWh/Year", kRight, true)};
+  for (int band = 0; band < 10; ++band) {
+    page.Objects.push_back(
+        SampleText("DRIVE_KW", QRectF(193, 118 + 5 * band, 11, 5), QString::number(10 + band), kRight));
+  }
+  page.Objects.push_back(
+      SampleText("S001", QRectF(99, 213, 51, 5), "Drive System Inc. Initial Cost:"));
+  page.Objects.push_back(SampleText("SAVINGS", QRectF(156, 213, 48, 5), "$ 18,500", kRight));
+  const ReportGrid grid = BuildReportGrid(page, QSizeF(215.9, 279.4), 10);
+  EXPECT_LT(CellOf(grid, "Page:").Column, CellOf(grid, "1").Column);
+  for (const ReportGridCell& cell : grid.Cells) {
+    if (cell.Object->Name == "DRIVE_KW") EXPECT_EQ(cell.Column, CellOf(grid, "kWh/Year").Column);
+  }
+  EXPECT_EQ(CellOf(grid, "$ 18,500").Column, CellOf(grid, "kWh/Year").Column);
+  EXPECT_LT(CellOf(grid, "Drive System Inc. Initial Cost:").Column,
+            CellOf(grid, "$ 18,500").Column);
+}
+
 TEST(ReportGrid, TextsAtOnePlaceShareTheCellLineByLine) {
   PreparedPage page;
   page.Objects = {SampleText("A", QRectF(20, 30, 30, 5), "Datum:"),
