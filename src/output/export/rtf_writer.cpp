@@ -6,13 +6,13 @@
 #include "output/export/export_file.h"
 #include "output/export/report_engines.h"
 #include "output/export/report_picture.h"
+#include "output/report_text_fit.h"
 #include "storage/code_page.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr double kMarginMm = 10;
 constexpr int kSilver = 0xC0C0C0;  // shape colours are 0xBBGGRR
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kOnePixelEmu = 9525;  // 1/96 inch
@@ -58,8 +58,17 @@ QByteArray Frame(const QRectF& rect, bool exactHeight) {
          Twips(rect.height()) + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0\\sb0\\sa0\\sl0";
 }
 
-QByteArray TextFrame(const PreparedObject& object) {
-  QByteArray out = Frame(object.Rect.normalized(), false);
+// Half-points, the unit of RTF font sizes, never above the template's size, so a text that
+// fits its box in the PDF fits its frame here too (13 px, 9.75 pt, becomes 9.5 pt).
+QByteArray HalfPoints(double fontPx) {
+  return QByteArray::number(static_cast<int>(std::floor(ReportFontPoints(fontPx) * 2 + 1e-9)));
+}
+
+// The text's fitted lines in a frame of its fitted box; empty when nothing is shown.
+QByteArray TextFrame(const PreparedObject& object, const QRectF& printable) {
+  const FittedText fitted = FitReportText(object, printable);
+  if (fitted.Lines.isEmpty()) return {};
+  QByteArray out = Frame(fitted.Rect, false);
   switch (object.Align) {
     case ReportAlign::Left:
       out += "\\ql";
@@ -72,10 +81,10 @@ QByteArray TextFrame(const PreparedObject& object) {
       break;
   }
   if (object.Frame) out += "\\box\\brdrs\\brdrw15\\brdrcf2";
-  out += "\\f0\\fs" + Number(ReportFontPoints(object.FontPx) * 2);
+  out += "\\f0\\fs" + HalfPoints(object.FontPx);
   if (object.Bold) out += "\\b";
   if (object.Underline) out += "\\ul";
-  return out + ' ' + RtfText(object.Text) + "\\par\n";
+  return out + ' ' + RtfText(fitted.Lines.join(QLatin1Char('\n'))) + "\\par\n";
 }
 
 // The picture as a JPEG in a frame of exactly its drawn box; empty when it cannot be encoded.
@@ -125,7 +134,7 @@ bool Drawn(const PreparedObject& object) {
 }
 
 QByteArray DocumentStart(const PreparedReport& report) {
-  const QByteArray margin = Twips(kMarginMm);
+  const QByteArray margin = Twips(report.MarginMm);
   return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
          "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
          "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green192\\blue192;}\n"
@@ -140,6 +149,7 @@ QByteArray DocumentStart(const PreparedReport& report) {
 bool WriteReportRtf(const PreparedReport& report, const QString& path, QString* error) {
   if (report.Pages.empty()) return ExportFailed(error, QStringLiteral("The report has no pages"));
   QByteArray rtf = DocumentStart(report);
+  const QRectF printable = PrintableArea(report);
   int order = 0;
   for (std::size_t p = 0; p < report.Pages.size(); ++p) {
     // The page's shapes ride on one small paragraph; the page break comes first, so they and
@@ -153,8 +163,8 @@ bool WriteReportRtf(const PreparedReport& report, const QString& path, QString* 
     }
     rtf += "\\par\n";
     for (const PreparedObject& object : prepared.Objects) {
-      if (object.Kind == ReportObjectKind::Text && !object.Text.isEmpty()) {
-        rtf += TextFrame(object);
+      if (object.Kind == ReportObjectKind::Text) {
+        rtf += TextFrame(object, printable);
       } else if (object.Kind == ReportObjectKind::Picture && !PictureBox(object).isEmpty()) {
         const QByteArray frame = PictureFrame(object);
         if (frame.isEmpty()) {

@@ -9,12 +9,20 @@
 #include <QTextDocumentFragment>
 
 #include "output/export/report_engines.h"
+#include "output/export/report_picture.h"
+#include "support/long_report_texts.h"
 #include "support/prepared_report_fixture.h"
+#include "support/report_pdf_faces.h"
 
 namespace kavro {
 namespace {
 
 using test::SampleReport;
+
+QString ReadRtf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
 
 class RtfExport : public testing::Test {
  protected:
@@ -22,9 +30,8 @@ class RtfExport : public testing::Test {
     path_ = folder_.filePath("report.rtf");
     QString error;
     ASSERT_TRUE(WriteReportRtf(SampleReport(), path_, &error)) << error.toStdString();
-    QFile file(path_);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    rtf_ = QString::fromLatin1(file.readAll());
+    rtf_ = ReadRtf(path_);
+    ASSERT_FALSE(rtf_.isEmpty());
   }
 
   qsizetype Count(const QString& pattern) const {
@@ -54,13 +61,13 @@ TEST_F(RtfExport, PagesFramesPicturesAndShapesAreThere) {
 }
 
 TEST_F(RtfExport, TextsSitInFramesAtTheirPlaceWithTheirStyle) {
-  // 12 mm, 148 mm and 42 mm wide in twips; 13 px is 9.75 pt, rounded to 10 pt.
+  // 12 mm, 148 mm and 42 mm wide in twips; 13 px is 9.75 pt, written as 9.5 pt, never larger.
   EXPECT_TRUE(
       rtf_.contains(QRegularExpression("\\\\posx680\\\\posy8391\\\\absw2381\\\\absh283[^ "
-                                       "]*\\\\ql\\\\f0\\\\fs20 Motor Power:\\\\par")));
+                                       "]*\\\\ql\\\\f0\\\\fs19 Motor Power:\\\\par")));
   EXPECT_TRUE(
       rtf_.contains(QRegularExpression("\\\\posx3118\\\\posy8391[^ ]*\\\\qr[^ ]* 7\\.50 HP")));
-  EXPECT_TRUE(rtf_.contains(QRegularExpression("\\\\fs20\\\\b System Data\\\\par")));
+  EXPECT_TRUE(rtf_.contains(QRegularExpression("\\\\fs19\\\\b System Data\\\\par")));
   EXPECT_TRUE(rtf_.contains("Brevik Facilities\\line 12 Harbour Road\\line Springfield\\par"));
   EXPECT_TRUE(rtf_.contains("J\\u228\\'e4hrliche Kosteneinspar.:"));
   EXPECT_TRUE(rtf_.contains("\\u8364\\'80 1,234"));
@@ -102,6 +109,115 @@ TEST_F(RtfExport, AnRtfReaderFindsTheTextsAndThePicture) {
   ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
   EXPECT_TRUE(picture.readAll().startsWith("\xFF\xD8\xFF"));
 }
+
+// A text frame of the RTF as a word processor reads it.
+struct TextFrame {
+  double Left = 0, Width = 0;  // twips from the page's edge
+  double Points = 0;
+  bool Bold = false;
+  QStringList Lines;
+};
+
+// The text of a frame with its escapes resolved and its \line breaks as lines.
+QStringList FrameLines(const QString& body) {
+  QString text;
+  static const QRegularExpression escape(
+      "\\\\(?:(line|tab) |u(-?\\d+)\\\\'[0-9a-f]{2}|([\\\\{}]))");
+  qsizetype at = 0;
+  for (auto match = escape.globalMatch(body); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    text += body.mid(at, m.capturedStart() - at);
+    if (m.captured(1) == "line") {
+      text += '\n';
+    } else if (m.captured(1) == "tab") {
+      text += '\t';
+    } else if (m.hasCaptured(2) && !m.captured(2).isEmpty()) {
+      text += QChar(static_cast<char16_t>(m.captured(2).toInt()));
+    } else {
+      text += m.captured(3);
+    }
+    at = m.capturedEnd();
+  }
+  return (text + body.mid(at)).split('\n');
+}
+
+std::vector<TextFrame> TextFrames(const QString& rtf) {
+  static const QRegularExpression frame(
+      "^\\\\pard\\\\plain\\\\phpg\\\\pvpg\\\\posx(\\d+)\\\\posy\\d+\\\\absw(\\d+)[^ {]*?"
+      "\\\\f0\\\\fs(\\d+)(\\\\b)?(?:\\\\ul)? (.*)\\\\par$",
+      QRegularExpression::MultilineOption);
+  std::vector<TextFrame> frames;
+  for (auto match = frame.globalMatch(rtf); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    frames.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble() / 2, !m.captured(4).isEmpty(),
+                      FrameLines(m.captured(5))});
+  }
+  return frames;
+}
+
+struct RtfReportCase {
+  const char* name;
+  int language;
+  bool longTexts;
+};
+
+class RtfFrames : public testing::TestWithParam<RtfReportCase> {};
+
+// Measured with the faces the PDF embeds at the size the RTF asks for, every text fits its
+// frame, so a word processor neither wraps nor clips it, and every frame stays inside the
+// page's margins.
+TEST_P(RtfFrames, HoldTheirTextsInsideTheMargins) {
+  const test::EmbeddedFaces& faces = test::ReportPdfFaces();
+  ASSERT_TRUE(faces.Regular.IsValid() && faces.Bold.IsValid());
+  test::ReportFixture f;
+  // The footnote of the design limits and the cost detail page shown.
+  f.Set({{"SurgeLabel", "*"}, {"SURGE090", "*"}, {"A137", "250"}});
+  if (GetParam().longTexts) test::SetLongUserTexts(f);
+  const PreparedReport report = f.Prepare(GetParam().language);
+  const QString path = f.temp.filePath(QStringLiteral("report.rtf"));
+  ASSERT_TRUE(WriteReportRtf(report, path));
+  const std::vector<TextFrame> frames = TextFrames(ReadRtf(path));
+  std::size_t texts = 0;
+  for (const PreparedPage& page : report.Pages) {
+    texts += std::count_if(page.Objects.begin(), page.Objects.end(), [](const auto& object) {
+      return object.Kind == ReportObjectKind::Text && !object.Text.isEmpty();
+    });
+  }
+  ASSERT_EQ(frames.size(), texts);
+  const double right = MmToTwips(215.9 - 10);
+  for (const TextFrame& frame : frames) {
+    for (const QString& line : frame.Lines) {
+      EXPECT_LE(MmToTwips(faces.Of(frame.Bold).WidthMm(line, frame.Points)), frame.Width)
+          << line.toStdString();
+    }
+    EXPECT_GE(frame.Left, MmToTwips(10) - 1) << frame.Lines.join('|').toStdString();
+    EXPECT_LE(frame.Left + frame.Width, right + 1) << frame.Lines.join('|').toStdString();
+  }
+  if (!GetParam().longTexts) return;
+  // Cut texts keep their start and say where they were cut, as in the PDF.
+  const auto starting = [&frames](const char* start) {
+    return std::find_if(frames.begin(), frames.end(), [start](const TextFrame& frame) {
+      return frame.Lines.front().startsWith(QLatin1String(start));
+    });
+  };
+  const auto project = starting("Project north wing");
+  ASSERT_NE(project, frames.end());
+  EXPECT_TRUE(project->Lines.front().endsWith(QChar(0x2026)));
+  const auto company = starting("Company 1 north");
+  ASSERT_NE(company, frames.end());
+  ASSERT_EQ(company->Lines.size(), 7);
+  EXPECT_TRUE(company->Lines.back().startsWith(QStringLiteral("Company 7 north")));
+  EXPECT_TRUE(company->Lines.back().endsWith(QChar(0x2026)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, RtfFrames,
+                         testing::Values(RtfReportCase{"English", 0, false},
+                                         RtfReportCase{"German", 1, false},
+                                         RtfReportCase{"LongUserTexts", 0, true}),
+                         [](const testing::TestParamInfo<RtfReportCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace kavro
