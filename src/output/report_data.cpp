@@ -18,11 +18,19 @@ namespace {
 constexpr int kKilowattDecimals = 3;
 constexpr int kPaybackDecimals = 2;
 
-ReportDataValue Number(double value, int decimals = 0) { return {value, decimals, {}}; }
-ReportDataValue Text(const QString& text) { return {std::nullopt, 0, text}; }
-ReportDataValue Text(const std::string& text) { return Text(QString::fromStdString(text)); }
+ReportDataValue Number(double value, int decimals = 0) {
+  return {value, decimals, {}};
+}
+ReportDataValue Text(const QString& text) {
+  return {std::nullopt, 0, text};
+}
+ReportDataValue Text(const std::string& text) {
+  return Text(QString::fromStdString(text));
+}
 
-double Kilowatts(double horsepower) { return horsepower * kKilowattPerHorsepower; }
+double Kilowatts(double horsepower) {
+  return horsepower * kKilowattPerHorsepower;
+}
 
 // Words of the data sheet in the report's language, among the translation holder's other
 // strings.
@@ -70,7 +78,8 @@ ReportDataTable Inputs(const Source& source) {
   const QString application =
       source.FormText(source.IsFan() ? "Fan_Application_Name" : "Pump_Application_Name");
   table.Rows.push_back({Text(w("XLS_APPLICATION")), Text(application), {}});
-  table.Rows.push_back({Text(w("XLS_COMPARISON")), Text(source.FormText("SystemCompareLabel2")), {}});
+  table.Rows.push_back(
+      {Text(w("XLS_COMPARISON")), Text(source.FormText("SystemCompareLabel2")), {}});
   struct Field {
     const char* Key;
     const char* Name;
@@ -98,8 +107,8 @@ ReportDataTable Inputs(const Source& source) {
     table.Rows.push_back({Text(w(field.Key)), FieldValue(source, field.Name),
                           Text(field.Unit ? source.FormText(field.Unit) : QString())});
   }
-  table.Rows.push_back({Text(w("XLS_HOURS_YEAR")),
-                        Number(source.State.Duty.TotalOperatingHours), Text(w("XLS_H_YEAR"))});
+  table.Rows.push_back({Text(w("XLS_HOURS_YEAR")), Number(source.State.Duty.TotalOperatingHours),
+                        Text(w("XLS_H_YEAR"))});
   return table;
 }
 
@@ -126,11 +135,11 @@ ReportDataTable Bands(const Source& source) {
   const Wording& w = source.Words;
   const DutyCycle& duty = source.State.Duty;
   const double costPerKWh = source.State.Money.CostPerKWh;
-  ReportDataTable table{w("XLS_BANDS"),
-                        {w("XLS_METHOD"), w("XLS_FLOW_PCT"), w("XLS_TIME_PCT"), w("XLS_HOURS"),
-                         w("XLS_POWER"), w("XLS_ENERGY"), w("XLS_COST").arg(source.Currency()),
-                         w("XLS_LIMIT")},
-                        {}};
+  ReportDataTable table{
+      w("XLS_BANDS"),
+      {w("XLS_METHOD"), w("XLS_FLOW_PCT"), w("XLS_TIME_PCT"), w("XLS_HOURS"), w("XLS_POWER"),
+       w("XLS_ENERGY"), w("XLS_COST").arg(source.Currency()), w("XLS_LIMIT")},
+      {}};
   for (const Method& method : BandMethods(source)) {
     // Top band first, as the report lists them.
     for (int band = kDutyBands - 1; band >= 0; --band) {
@@ -153,10 +162,10 @@ ReportDataTable TwoSpeed(const Source& source) {
   const TwoSpeedTable& motor = state.Tables.TwoSpeed;
   const double hours = state.Duty.TotalOperatingHours;
   const double costPerKWh = state.Money.CostPerKWh;
-  const int lowRow = std::clamp(source.Form.IsChecked("HORIZ")
-                                    ? state.TwoSpeed.LowSpeedFlowPercent
-                                    : state.TwoSpeed.LowSpeedFlowPercentEstimate,
-                                0, kFlowRows - 1);
+  const int lowRow =
+      std::clamp(source.Form.IsChecked("HORIZ") ? state.TwoSpeed.LowSpeedFlowPercent
+                                                : state.TwoSpeed.LowSpeedFlowPercentEstimate,
+                 0, kFlowRows - 1);
   const int fullRow = std::clamp(state.TwoSpeed.FullSpeedFlowPercent, 0, kFlowRows - 1);
   ReportDataTable table{source.FormText("R3"),
                         {w("XLS_SPEED"), w("XLS_FLOW_PCT"), w("XLS_TIME_PCT"), w("XLS_HOURS"),
@@ -205,10 +214,10 @@ QString OtherItem(const Source& source, const char* field, int number) {
 ReportDataTable Costs(const Source& source) {
   const Wording& w = source.Words;
   const CostItems& costs = source.State.Money.Costs;
-  ReportDataTable table{w("XLS_COSTS"),
-                        {w("XLS_SYSTEM"), w("XLS_KIND"), w("XLS_ITEM"),
-                         w("XLS_AMOUNT").arg(source.Currency())},
-                        {}};
+  ReportDataTable table{
+      w("XLS_COSTS"),
+      {w("XLS_SYSTEM"), w("XLS_KIND"), w("XLS_ITEM"), w("XLS_AMOUNT").arg(source.Currency())},
+      {}};
   const QString systems[] = {source.FormText("SystemCompareLabel2"), w("XLS_DRIVE_SYSTEM")};
   const char* initialOthers[2][2] = {{"OTHER1_INI_C", "OTHER2_INI_C"},
                                      {"OTHER1_INI_D", "OTHER2_INI_D"}};
@@ -221,8 +230,8 @@ ReportDataTable Costs(const Source& source) {
                                     OtherItem(source, initialOthers[system][0], 1),
                                     OtherItem(source, initialOthers[system][1], 2)};
     for (int item = 0; item < 5; ++item) {
-      table.Rows.push_back({Text(systems[system]), Text(w("XLS_INITIAL")),
-                            Text(initialItems[item]), Number((*initial[system])[item], 2)});
+      table.Rows.push_back({Text(systems[system]), Text(w("XLS_INITIAL")), Text(initialItems[item]),
+                            Number((*initial[system])[item], 2)});
     }
     const QString annualItems[] = {w("XLS_MAINTENANCE"),
                                    OtherItem(source, annualOthers[system][0], 1),
@@ -243,7 +252,8 @@ const double* ComparedCost(const Source& source) {
   if (source.Form.IsChecked("R2")) return &tables.Cycling.AnnualEnergyCost;
   if (source.Form.IsChecked("R3")) return &tables.TwoSpeed.AnnualEnergyCost;
   if (source.Form.IsChecked("R4")) return &tables.OutletDampers.AnnualEnergyCost;
-  if (source.Form.IsChecked("R5") && source.IsFan()) return &tables.InletGuideVanes.AnnualEnergyCost;
+  if (source.Form.IsChecked("R5") && source.IsFan())
+    return &tables.InletGuideVanes.AnnualEnergyCost;
   return nullptr;
 }
 
@@ -278,8 +288,8 @@ ReportDataTable Results(const Source& source) {
   add(w("XLS_NET_INITIAL"), money.DriveCost - money.InitialCostSavings, 2, currency);
   add(w("XLS_INCENTIVE"), money.UtilityIncentive, 2, currency);
   if (money.SimplePayback >= kNeverPaysBack) {
-    table.Rows.push_back({Text(w("XLS_PAYBACK")), Text(source.FormText("PAYBACKLABEL")),
-                          Text(w("XLS_YEARS"))});
+    table.Rows.push_back(
+        {Text(w("XLS_PAYBACK")), Text(source.FormText("PAYBACKLABEL")), Text(w("XLS_YEARS"))});
   } else {
     add(w("XLS_PAYBACK"), money.SimplePayback, kPaybackDecimals, w("XLS_YEARS"));
   }
@@ -288,9 +298,8 @@ ReportDataTable Results(const Source& source) {
 
 ReportDataTable Payback(const Source& source) {
   const Wording& w = source.Words;
-  ReportDataTable table{w("XLS_CUMULATIVE"),
-                        {w("XLS_YEAR"), w("XLS_NET_SAVINGS").arg(source.Currency())},
-                        {}};
+  ReportDataTable table{
+      w("XLS_CUMULATIVE"), {w("XLS_YEAR"), w("XLS_NET_SAVINGS").arg(source.Currency())}, {}};
   for (int year = 0; year < kPaybackYears; ++year) {
     table.Rows.push_back({Number(year), Number(source.State.Money.PaybackSeries[year], 2)});
   }

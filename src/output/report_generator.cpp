@@ -53,8 +53,7 @@ QImage LoadPicture(const ReportTemplateObject& object) {
   return LoadPictureFile(QString::fromStdString(object.PictureFile));
 }
 
-std::optional<PreparedObject> Prepare(const ReportTemplate& report,
-                                      const ReportTemplatePage& page,
+std::optional<PreparedObject> Prepare(const ReportTemplate& report, const ReportTemplatePage& page,
                                       const ReportTemplateObject& object, const QString& date,
                                       int pageNumber) {
   PreparedObject prepared;
@@ -99,9 +98,9 @@ QChar Separator(std::string_view text, char fallback) {
 // two-speed motor's energies at high and low speed, and the word of the payback years.
 QStringList NumberUnits(const AnalysisState& state, const FormTexts& form) {
   QStringList units{QString::fromStdString(state.Units.CurrencySymbol.str()), QStringLiteral("%")};
-  for (const char* label : {"A120Ext", "A121Ext", "A122Ext", "A123Ext", "A105Ext", "A106Ext",
-                            "A125Ext", "A107Ext", "A109Ext", "A104Ext", "A108Ext",
-                            "Flow_Step1_Ext", "Eff_Step1_Ext"}) {
+  for (const char* label :
+       {"A120Ext", "A121Ext", "A122Ext", "A123Ext", "A105Ext", "A106Ext", "A125Ext", "A107Ext",
+        "A109Ext", "A104Ext", "A108Ext", "Flow_Step1_Ext", "Eff_Step1_Ext"}) {
     units.append(QString::fromStdString(form.Text(label)).trimmed());
   }
   for (const char* speed : {"High_Speed", "Low_Speed"}) {

@@ -66,8 +66,8 @@ std::uint32_t Balance(std::vector<Entry>& tree, std::uint32_t first, std::uint32
   if (first > last) return kNoEntry;
   const std::uint32_t middle = first + (last - first) / 2;
   tree[middle].Colour = depth == redDepth ? kRed : kBlack;
-  tree[middle].Left = middle > first ? Balance(tree, first, middle - 1, depth + 1, redDepth)
-                                     : kNoEntry;
+  tree[middle].Left =
+      middle > first ? Balance(tree, first, middle - 1, depth + 1, redDepth) : kNoEntry;
   tree[middle].Right = Balance(tree, middle + 1, last, depth + 1, redDepth);
   return middle;
 }
@@ -81,9 +81,8 @@ QByteArray CompoundFile(std::vector<CompoundStream> streams) {
   std::vector<std::uint32_t> starts;
   std::uint32_t streamSectors = 0;
   for (CompoundStream& stream : streams) {
-    const qsizetype padded =
-        std::max(kSmallestRegularStream,
-                 (stream.Data.size() + kSectorSize - 1) / kSectorSize * kSectorSize);
+    const qsizetype padded = std::max(
+        kSmallestRegularStream, (stream.Data.size() + kSectorSize - 1) / kSectorSize * kSectorSize);
     stream.Data.append(padded - stream.Data.size(), '\0');
     starts.push_back(streamSectors);
     streamSectors += static_cast<std::uint32_t>(padded / kSectorSize);

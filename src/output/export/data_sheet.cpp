@@ -61,13 +61,15 @@ DataSheet BuildDataSheet(const ReportData& data) {
     // Titles run on over the empty cells beside them.
     if (cell.Value.Number || cell.Column > 0 || cell.Value.Text.size() < 40) {
       const qsizetype characters = cell.Value.Number ? 14 : cell.Value.Text.size();
-      widths[cell.Column] = std::clamp(characters * kMmPerCharacter + 2, widths[cell.Column], kWidestMm);
+      widths[cell.Column] =
+          std::clamp(characters * kMmPerCharacter + 2, widths[cell.Column], kWidestMm);
     }
   }
 
   DataSheet sheet;
   sheet.Grid.ColumnEdges = {0};
-  for (const double width : widths) sheet.Grid.ColumnEdges.push_back(sheet.Grid.ColumnEdges.back() + width);
+  for (const double width : widths)
+    sheet.Grid.ColumnEdges.push_back(sheet.Grid.ColumnEdges.back() + width);
   for (int row = 0; row <= rows; ++row) sheet.Grid.RowEdges.push_back(row * kRowMm);
   sheet.Grid.Cells.reserve(layout.size());
   for (const DataCell& cell : layout) {

@@ -254,7 +254,8 @@ ReportGrid BuildReportGrid(const PreparedPage& page, QSizeF pageSizeMm, double m
   const std::vector<std::size_t> group = StackColumns(texts);
   std::map<std::size_t, std::pair<double, double>> extents;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    auto [place, added] = extents.try_emplace(group[i], texts[i].Rect.left(), texts[i].Rect.right());
+    auto [place, added] =
+        extents.try_emplace(group[i], texts[i].Rect.left(), texts[i].Rect.right());
     place->second.first = std::min(place->second.first, texts[i].Rect.left());
     place->second.second = std::max(place->second.second, texts[i].Rect.right());
   }

@@ -71,8 +71,9 @@ std::optional<ReportNumber> ParseReportNumber(const QString& text, QChar decimal
 }
 
 QString SpreadsheetNumberFormat(const ReportNumber& number) {
-  QString digits = number.Grouped ? QStringLiteral("#,##0")
-                                  : (number.WholeDigits ? QStringLiteral("0") : QStringLiteral("#"));
+  QString digits = number.Grouped
+                       ? QStringLiteral("#,##0")
+                       : (number.WholeDigits ? QStringLiteral("0") : QStringLiteral("#"));
   if (number.Decimals > 0) digits += "." + QString(number.Decimals, QLatin1Char('0'));
   const QString prefix = Literal(number.Prefix);
   const QString suffix = Literal(number.Suffix);

@@ -14,8 +14,8 @@ struct ReportNumber {
   int Decimals = 0;
   bool Grouped = false;
   bool WholeDigits = true;  // false for ".5", written without a digit before the point
-  QString Prefix;  // exactly as written before the sign and digits: "$ "
-  QString Suffix;  // exactly as written after the digits: " Years", "*", " "
+  QString Prefix;           // exactly as written before the sign and digits: "$ "
+  QString Suffix;           // exactly as written after the digits: " Years", "*", " "
 };
 
 // The number a text shows, or nothing when a spreadsheet could not show it with the same
@@ -23,8 +23,7 @@ struct ReportNumber {
 // around it other than one of `units` (currency symbols, unit labels) before or after it, a
 // "*" design-limit mark and blanks after it. Such texts stay text.
 std::optional<ReportNumber> ParseReportNumber(const QString& text, QChar decimalSeparator,
-                                              QChar groupSeparator,
-                                              const QStringList& units = {});
+                                              QChar groupSeparator, const QStringList& units = {});
 
 // The spreadsheet number format code that shows the number as the text did ("#,##0.00",
 // "\"$ \"#,##0" with the sign after the symbol, "0.00\" Years\"").

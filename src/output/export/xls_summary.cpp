@@ -69,11 +69,11 @@ QByteArray XlsSummaryInformation(const PreparedReport& report) {
   section += table + values;
 
   QByteArray stream;
-  PutU16(stream, 0xFFFE);  // byte order
-  PutU16(stream, 0);       // version
+  PutU16(stream, 0xFFFE);      // byte order
+  PutU16(stream, 0);           // version
   PutU32(stream, 0x00020006);  // written on 32-bit Windows
-  stream.append(16, '\0');  // no class id
-  PutU32(stream, 1);        // one property set
+  stream.append(16, '\0');     // no class id
+  PutU32(stream, 1);           // one property set
   stream += QByteArray::fromHex(kSummaryFormat);
   PutU32(stream, static_cast<std::uint32_t>(stream.size() + 4));
   return stream + section;

@@ -16,8 +16,8 @@
 #include "output/export/sheet_paper.h"
 #include "output/export/xls_drawing.h"
 #include "output/export/xls_strings.h"
-#include "output/export/xls_summary.h"
 #include "output/export/xls_styles.h"
+#include "output/export/xls_summary.h"
 
 namespace kavro {
 
@@ -175,7 +175,7 @@ QByteArray PageSetup(const PreparedReport& report) {
   PutU16(setup, 600);
   PutF64(setup, 0.3);  // header and footer margins, inches
   PutF64(setup, 0.3);
-  PutU16(setup, 1);    // copies
+  PutU16(setup, 1);  // copies
   return Record16(biff::kWsBool, 0x05C1) + Margin(biff::kLeftMargin, report.MarginMm) +
          Margin(biff::kRightMargin, report.MarginMm) + Margin(biff::kTopMargin, report.MarginMm) +
          Margin(biff::kBottomMargin, report.MarginMm) + BiffRecord(biff::kSetup, setup);
@@ -202,8 +202,8 @@ QByteArray MergedCells(const ReportGrid& grid) {
   return out;
 }
 
-QByteArray SheetStream(const XlsSheet& sheet, const QByteArray& pageSetup, bool first,
-                       int drawing, int firstBlip) {
+QByteArray SheetStream(const XlsSheet& sheet, const QByteArray& pageSetup, bool first, int drawing,
+                       int firstBlip) {
   QByteArray data;
   PutU16(data, 0);
   PutU16(data, 255);  // 12.75 points

@@ -77,8 +77,8 @@ class XlsxBook {
   }
 
  private:
-  lxw_worksheet* AddSheet(const PreparedReport& report, const QString& name,
-                          const ReportGrid& grid, const std::vector<SheetCell>& cells) {
+  lxw_worksheet* AddSheet(const PreparedReport& report, const QString& name, const ReportGrid& grid,
+                          const std::vector<SheetCell>& cells) {
     const QByteArray utf8 = name.toUtf8();
     lxw_worksheet* sheet = workbook_add_worksheet(workbook_, utf8.constData());
     if (sheet == nullptr) {

@@ -46,16 +46,16 @@ TEST_P(CompoundFileTest, AnIndependentReaderFindsTheStreamsWhole) {
   QTemporaryDir folder;
   QFile file(folder.filePath("book.xls"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(CompoundFile(
-      {{"Workbook", stream}, {QStringLiteral("\005SummaryInformation"), summary}}));
+  file.write(
+      CompoundFile({{"Workbook", stream}, {QStringLiteral("\005SummaryInformation"), summary}}));
   file.close();
 
   QString failure;
-  const QJsonObject read = RunSystemPython(
-      kStreamDigest,
-      {file.fileName(), "Workbook", QString::number(stream.size()), "\\5SummaryInformation",
-       QString::number(summary.size())},
-      failure);
+  const QJsonObject read =
+      RunSystemPython(kStreamDigest,
+                      {file.fileName(), "Workbook", QString::number(stream.size()),
+                       "\\5SummaryInformation", QString::number(summary.size())},
+                      failure);
   ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
   EXPECT_EQ(read["Workbook"]["size"].toInteger(), GetParam().StoredSize);
   EXPECT_EQ(read["Workbook"]["sha1"].toString(),

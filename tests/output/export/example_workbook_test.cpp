@@ -35,7 +35,9 @@ struct ExampleCase {
   const char* Script;
 };
 
-void PrintTo(const ExampleCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const ExampleCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 // The cells of one sheet as the reader gave them.
 class Sheet {
@@ -186,7 +188,8 @@ TEST_P(ExampleWorkbook, DutyColumnsHoldTheirHeadingsValuesAndTotal) {
   EXPECT_LE(std::abs(sum - PrintedWhole("HOURS_OF_OPERATION")), 5.0);
 }
 
-// No cell of a page but the date keeps a number as text, and money and payback show as the report does.
+// No cell of a page but the date keeps a number as text, and money and payback show as the report
+// does.
 TEST_P(ExampleWorkbook, MoneyAndPaybackAreNumbersInTheReportsFormat) {
   const QRegularExpression numberText(R"(^\s*\S{0,4}\s*-?[0-9][0-9.,]*\s*\*?\s*$)");
   for (std::size_t s = 0; s + 1 < sheets.size(); ++s) {
@@ -197,7 +200,8 @@ TEST_P(ExampleWorkbook, MoneyAndPaybackAreNumbersInTheReportsFormat) {
     }
   }
   const QString currency = QString::fromStdString(state->Units.CurrencySymbol.str());
-  const std::vector<QJsonObject> savings = sheets[0].NumbersOf(PrintedWhole("SAVINGS_ANNUAL_FIELD"));
+  const std::vector<QJsonObject> savings =
+      sheets[0].NumbersOf(PrintedWhole("SAVINGS_ANNUAL_FIELD"));
   ASSERT_FALSE(savings.empty());
   EXPECT_TRUE(savings[0]["format"].toString().startsWith("\"" + currency + " \"#,##0"))
       << savings[0]["format"].toString().toStdString();
@@ -217,9 +221,8 @@ TEST_P(ExampleWorkbook, MoneyAndPaybackAreNumbersInTheReportsFormat) {
 TEST_P(ExampleWorkbook, TheDataSheetHoldsTheAnalysisAsTables) {
   const Sheet& data = sheets.back();
   ASSERT_EQ(data.Holding(German() ? "Eingaben" : "Inputs").size(), 1u);
-  const std::vector<QJsonObject> bands =
-      data.Holding(German() ? "Arbeitszyklus und Energie je Flussband"
-                            : "Duty cycle and energy by flow band");
+  const std::vector<QJsonObject> bands = data.Holding(
+      German() ? "Arbeitszyklus und Energie je Flussband" : "Duty cycle and energy by flow band");
   ASSERT_EQ(bands.size(), 1u);
   const int headingRow = bands[0]["row"].toInt() + 1;
   const auto at = [&](int row, int column) {
@@ -271,19 +274,19 @@ TEST_P(ExampleWorkbook, EverySheetPrintsOnePageWideOnTheReportsPaper) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ExampleWorkbook,
-    testing::Values(
-        ExampleCase{"FanXls", "office-supply-fan-us.SVX", 0, false, WriteReportXls, "fan.xls",
-                    "xlrd", test::kXlrdBook},
-        ExampleCase{"FanXlsxGerman", "office-supply-fan-us.SVX", 1, true, WriteReportXlsx,
-                    "fan.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
-        ExampleCase{"PumpXlsGerman", "chilled-water-pump-us.SVX", 1, true, WriteReportXls,
-                    "pump.xls", "xlrd", test::kXlrdBook},
-        ExampleCase{"PumpXlsx", "chilled-water-pump-us.SVX", 0, false, WriteReportXlsx,
-                    "pump.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
-        ExampleCase{"TwoSpeedPumpXls", "heating-pump-two-speed-si.SVX", 0, false, WriteReportXls,
-                    "two-speed.xls", "xlrd", test::kXlrdBook},
-        ExampleCase{"DampersXlsx", "school-exhaust-fan-outlet-dampers-us.SVX", 0, false,
-                    WriteReportXlsx, "dampers.xlsx", "openpyxl, PIL", test::kOpenpyxlBook}),
+    testing::Values(ExampleCase{"FanXls", "office-supply-fan-us.SVX", 0, false, WriteReportXls,
+                                "fan.xls", "xlrd", test::kXlrdBook},
+                    ExampleCase{"FanXlsxGerman", "office-supply-fan-us.SVX", 1, true,
+                                WriteReportXlsx, "fan.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
+                    ExampleCase{"PumpXlsGerman", "chilled-water-pump-us.SVX", 1, true,
+                                WriteReportXls, "pump.xls", "xlrd", test::kXlrdBook},
+                    ExampleCase{"PumpXlsx", "chilled-water-pump-us.SVX", 0, false, WriteReportXlsx,
+                                "pump.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
+                    ExampleCase{"TwoSpeedPumpXls", "heating-pump-two-speed-si.SVX", 0, false,
+                                WriteReportXls, "two-speed.xls", "xlrd", test::kXlrdBook},
+                    ExampleCase{"DampersXlsx", "school-exhaust-fan-outlet-dampers-us.SVX", 0, false,
+                                WriteReportXlsx, "dampers.xlsx", "openpyxl, PIL",
+                                test::kOpenpyxlBook}),
     [](const testing::TestParamInfo<ExampleCase>& info) { return info.param.Name; });
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST(ReportGrid, AColumnNeverPutsATextBeforeTheTextLeftOfItInItsRow) {
                   SampleText("Memo29", QRectF(189.8, 49, 13.2, 5), "1"),
                   SampleText("Memo54", QRectF(186, 111, 18, 5), "kWh/Year", kRight, true)};
   for (int band = 0; band < 10; ++band) {
-    page.Objects.push_back(
-        SampleText("DRIVE_KW", QRectF(193, 118 + 5 * band, 11, 5), QString::number(10 + band), kRight));
+    page.Objects.push_back(SampleText("DRIVE_KW", QRectF(193, 118 + 5 * band, 11, 5),
+                                      QString::number(10 + band), kRight));
   }
   page.Objects.push_back(
       SampleText("S001", QRectF(99, 213, 51, 5), "Drive System Inc. Initial Cost:"));

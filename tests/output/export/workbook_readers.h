@@ -10,7 +10,8 @@ namespace kavro::test {
 // The width and height of a PNG, from its header.
 inline constexpr char kPngSize[] = R"(
 def png_size(data, at=0):
-    return [int.from_bytes(data[at + 16:at + 20], "big"), int.from_bytes(data[at + 20:at + 24], "big")]
+    return [int.from_bytes(data[at + 16:at + 20], "big"),
+            int.from_bytes(data[at + 20:at + 24], "big")]
 )";
 
 // Excel 97-2003 through xlrd, which reads cells and formats; the page setup records and the
@@ -95,12 +96,12 @@ for sheet in book.worksheets:
         start, end = image.anchor._from, image.anchor.to
         images.append({"row": start.row, "col": start.col, "rowOff": start.rowOff,
                        "colOff": start.colOff, "endRow": end.row, "endCol": end.col})
-    margins = sheet.page_margins
-    setup = {"paper": int(sheet.page_setup.paperSize or 0),
-             "portrait": sheet.page_setup.orientation != "landscape",
-             "fitWidth": int(sheet.page_setup.fitToWidth if sheet.page_setup.fitToWidth is not None else 1),
-             "fitHeight": int(sheet.page_setup.fitToHeight if sheet.page_setup.fitToHeight is not None else 1),
-             "fitToPage": bool(sheet.sheet_properties.pageSetUpPr and sheet.sheet_properties.pageSetUpPr.fitToPage),
+    margins, page = sheet.page_margins, sheet.page_setup
+    fit = sheet.sheet_properties.pageSetUpPr
+    setup = {"paper": int(page.paperSize or 0), "portrait": page.orientation != "landscape",
+             "fitWidth": int(1 if page.fitToWidth is None else page.fitToWidth),
+             "fitHeight": int(1 if page.fitToHeight is None else page.fitToHeight),
+             "fitToPage": bool(fit and fit.fitToPage),
              "margins": [margins.left, margins.right, margins.top, margins.bottom]}
     sheets.append({"name": sheet.title, "cells": cells, "images": images, "setup": setup})
 with zipfile.ZipFile(sys.argv[1]) as archive:
