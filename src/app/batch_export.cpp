@@ -13,7 +13,7 @@ namespace kavro {
 int RunExportCommand(int argc, char** argv, const std::string& format, const std::string& output,
                      const std::string& file) {
   BatchSession session(argc, argv);
-  if (const int failed = session.OpenAt(file, kReportPage)) return failed;
+  if (const int failed = session.OpenAt(file, kReportPage)) return session.Fail(failed);
   session.ReportWarnings();
   // No page event draws the charts here; the report's pictures need them.
   session.Window().RefreshCharts();

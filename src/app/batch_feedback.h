@@ -22,6 +22,7 @@ class BatchFeedback : public Feedback {
   void ShowMessageAbout(std::string_view key, std::string_view detail, MessageKind kind) override;
 
   const std::vector<std::string>& Messages() const { return messages_shown_; }
+  void Clear() { messages_shown_.clear(); }
 
  private:
   const TranslationTable& messages_;

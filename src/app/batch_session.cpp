@@ -71,9 +71,22 @@ void BatchSession::ReportWarnings() const {
   for (const std::string& warning : Warnings()) std::fprintf(stderr, "%s\n", warning.c_str());
 }
 
-int BatchSession::Fail(int code, const char* fallback) const {
+void BatchSession::BeginAnalysis() {
+  feedback_.Clear();
+  failureReason_ = "";
+}
+
+std::string BatchSession::FailureMessage() const {
   const std::vector<std::string> messages = Warnings();
-  if (messages.empty()) std::fprintf(stderr, "kavro-tallowin: %s\n", fallback);
+  if (messages.empty()) return failureReason_;
+  std::string text;
+  for (const std::string& message : messages) text += (text.empty() ? "" : "\n") + message;
+  return text;
+}
+
+int BatchSession::Fail(int code) const {
+  const std::vector<std::string> messages = Warnings();
+  if (messages.empty()) std::fprintf(stderr, "kavro-tallowin: %s\n", failureReason_);
   for (const std::string& message : messages) {
     std::fprintf(stderr, "kavro-tallowin: %s\n", message.c_str());
   }
@@ -83,16 +96,19 @@ int BatchSession::Fail(int code, const char* fallback) const {
 int BatchSession::OpenAt(const std::string& file, int page) {
   AnalysisWindow& analysis = window_->Analysis();
   if (OpenAnalysisFile(analysis, file, window_->FileMessages(), *window_) != OpenResult::Opened) {
-    return Fail(kBatchCannotLoad, "the analysis file cannot be loaded");
+    failureReason_ = "the analysis file cannot be loaded";
+    return kBatchCannotLoad;
   }
   window_->ShowPage(page);
   CalcPanelChange(analysis, page);
   if (analysis.state.CalculationFailed) {
-    return Fail(kBatchCalculationFailed, "the calculation failed");
+    failureReason_ = "the calculation failed";
+    return kBatchCalculationFailed;
   }
   auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
   if (pages == nullptr || pages->currentIndex() != page) {
-    return Fail(kBatchInvalidData, "the system data are incomplete or invalid");
+    failureReason_ = "the system data are incomplete or invalid";
+    return kBatchInvalidData;
   }
   return 0;
 }

@@ -30,10 +30,14 @@ class BatchSession {
   BatchSession(int& argc, char** argv);
   ~BatchSession();
 
-  // 0 when the analysis is open at `page`; otherwise the exit code, its reasons on stderr.
+  // Forgets the messages of the analysis before: each file of a run has its own.
+  void BeginAnalysis();
+  // 0 when the analysis is open at `page`; otherwise the exit code, and FailureMessage says why.
   int OpenAt(const std::string& file, int page);
-  // Reports the collected messages (or `fallback` when there are none) and returns `code`.
-  int Fail(int code, const char* fallback) const;
+  // The messages of the failure, one per line, or the reason when the window showed none.
+  std::string FailureMessage() const;
+  // Prints FailureMessage on stderr, one line each, and returns `code`.
+  int Fail(int code) const;
   // The messages the window would have shown so far, each once, in order.
   std::vector<std::string> Warnings() const;
   // Prints the warnings on stderr, one line each.
@@ -50,6 +54,7 @@ class BatchSession {
   TranslationTable messages_;
   BatchFeedback feedback_;
   std::unique_ptr<MainWindow> window_;
+  const char* failureReason_ = "";
 };
 
 }  // namespace kavro

@@ -54,10 +54,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.RunMode = CommandLine::Mode::Help;
   } else if (first == "--version") {
     line.RunMode = CommandLine::Mode::Version;
-  } else if (first == "--results") {
-    if (args.size() != 2) return Invalid("--results needs exactly one analysis file");
-    line.RunMode = CommandLine::Mode::Results;
-    line.File = args[1];
+  } else if (first == "--results" || first == "--summary") {
+    if (args.size() < 2) return Invalid(first + " needs an analysis file or folder");
+    line.RunMode =
+        first == "--results" ? CommandLine::Mode::Results : CommandLine::Mode::Summary;
+    line.Inputs.assign(args.begin() + 1, args.end());
   } else if (first == "--export" || first == "--output") {
     return ParseExport(args);
   } else if (first.starts_with("--")) {
@@ -76,7 +77,12 @@ std::string UsageText() {
   return "Usage:\n"
          "  kavro-tallowin [FILE...]       start the program; the arguments, joined with\n"
          "                                 blanks, name an analysis file (.SVX or .DAD) to open\n"
-         "  kavro-tallowin --results FILE  print the results of one analysis as JSON\n"
+         "  kavro-tallowin --results FILE|DIR...\n"
+         "                                 print the results as JSON: one object for one file,\n"
+         "                                 an array for several (a folder stands for every\n"
+         "                                 .SVX and .DAD file below it)\n"
+         "  kavro-tallowin --summary FILE|DIR...\n"
+         "                                 print one CSV row of savings per analysis\n"
          "  kavro-tallowin --export pdf|rtf|xls|xlsx --output OUT FILE\n"
          "                                 write the energy report of one analysis to OUT\n"
          "  kavro-tallowin --help          show this text\n"

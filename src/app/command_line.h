@@ -7,9 +7,10 @@ namespace kavro {
 
 // What the program was asked to do.
 struct CommandLine {
-  enum class Mode { Desktop, Results, Export, Help, Version, Invalid };
+  enum class Mode { Desktop, Results, Summary, Export, Help, Version, Invalid };
   Mode RunMode = Mode::Desktop;
   std::string File;          // analysis to open (all desktop arguments joined with blanks)
+  std::vector<std::string> Inputs;  // --results and --summary: files and folders, as given
   std::string ExportFormat;  // pdf, rtf, xls or xlsx
   std::string ExportOutput;
   std::string Error;         // why the arguments were not understood

@@ -100,7 +100,9 @@ int RunProgram(int argc, char** argv) {
                    UsageText().c_str());
       return 2;
     case CommandLine::Mode::Results:
-      return RunResultsCommand(argc, argv, commandLine.File);
+      return RunResultsCommand(argc, argv, commandLine.Inputs);
+    case CommandLine::Mode::Summary:
+      return RunSummaryCommand(argc, argv, commandLine.Inputs);
     case CommandLine::Mode::Export:
       return RunExportCommand(argc, argv, commandLine.ExportFormat, commandLine.ExportOutput,
                               commandLine.File);

@@ -26,8 +26,13 @@ EnergyOutcome CalculateEnergy(AnalysisState& state, FormTexts& form, Feedback& f
   try {
     ReadMethodInputs(state, form);
     ReadCostInputs(state, form);
-    // A failed low-speed solution abandons the calculation without a message.
-    if (form.IsChecked("R3") && !SolveLowSpeedFlow(state)) return EnergyOutcome::Failed;
+    // The two-speed motor's figures serve every comparison of baselines, so its low-speed flow
+    // is always found. A failure abandons the calculation, without a message, only when the
+    // two-speed motor is the chosen baseline.
+    if (!SolveLowSpeedFlow(state) && form.IsChecked("R3")) {
+      state.CalculationFailed = true;
+      return EnergyOutcome::Failed;
+    }
     CalculateBandHours(state);
     if (BuildMethodTables(state, horizontal) == MethodTablesOutcome::NegativeSystemHead) {
       feedback.ShowMessage(state.PumpAnalysisActive ? "IDS_17" : "IDS_16",

@@ -60,7 +60,6 @@ bool SolveLowSpeedFlow(AnalysisState& state) {
     Solve(state, s);
   } catch (const ArithmeticFault&) {
     twoSpeed.LowSpeedNoFlow = true;
-    state.CalculationFailed = true;
     return false;
   }
   return true;

@@ -8,8 +8,7 @@ struct AnalysisState;
 // the machine curve at that speed meets the system curve: a closed-form estimate on the
 // quadratic fit, refined by two Newton steps on the cubic. Both rows are held to 0..100. A low
 // speed that cannot lift the static head gives rows 100 and LowSpeedNoFlow. On an arithmetic
-// fault sets LowSpeedNoFlow and CalculationFailed and returns false: the calculation is
-// abandoned.
+// fault sets LowSpeedNoFlow and returns false.
 bool SolveLowSpeedFlow(AnalysisState& state);
 
 }  // namespace kavro

@@ -27,6 +27,9 @@ struct TwoSpeedValues {
 
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kReportOptionCount = 7;
+// About the recent grid averages of the US and of Germany.
+inline constexpr double kDefaultCo2Factor = 0.37;
+inline constexpr double kMostCo2Factor = 2.0;  // beyond the dirtiest coal plant
 
 // Options kept between runs; the values here are those before the stored options are read.
 struct StoredOptions {
@@ -43,6 +46,8 @@ struct StoredOptions {
   std::string CompanyInfo;  // lines separated by line breaks
   std::string LogoFile;
   std::string CustomCurrency = "-";  // as typed; the symbol uses its first 4 characters
+  // kg of CO2 per kWh of electricity; 0 hides every CO2 figure.
+  double Co2FactorKgPerKWh = kDefaultCo2Factor;
 };
 
 inline constexpr int kCustomerInfoLineCount = 20;

@@ -20,6 +20,13 @@ QString Key(const char* section, const char* name) {
 // An index above `maximum` (or below 0) reads as 0.
 int Limited(int value, int maximum) { return value < 0 || value > maximum ? 0 : value; }
 
+// A stored factor that is no number or outside what any grid emits reads as the default.
+double StoredCo2Factor(const QVariant& stored) {
+  bool isNumber = false;
+  const double factor = stored.toString().toDouble(&isNumber);
+  return isNumber && factor >= 0.0 && factor <= kMostCo2Factor ? factor : kDefaultCo2Factor;
+}
+
 }  // namespace
 
 QVariant ProgramSettings::Value(const char* section, const char* name,
@@ -46,6 +53,7 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
   options.ShowUnitsOverview = Value("PROGRAM", "L9", true).toBool();
   options.ShowExportSelection = Value("PROGRAM", "LE1", false).toBool();
   options.ShowPreviewThumbnails = Value("PROGRAM", "RE1", false).toBool();
+  options.Co2FactorKgPerKWh = StoredCo2Factor(Value("PROGRAM", "CO2", kDefaultCo2Factor));
   options.PreparedBy = Value("USER", "PREP", QString::fromStdString(options.PreparedBy))
                            .toString()
                            .toStdString();

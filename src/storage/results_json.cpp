@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "calc/baselines.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
@@ -26,6 +28,14 @@ class JsonWriter {
   void Number(std::string_view key, double value) { Key(key), AppendNumber(value); }
   void Boolean(std::string_view key, bool value) { Key(key), text_ += value ? "true" : "false"; }
   void String(std::string_view key, std::string_view value) { Key(key), AppendString(value); }
+  void Null(std::string_view key) { Key(key), text_ += "null"; }
+  void OptionalNumber(std::string_view key, std::optional<double> value) {
+    if (value) {
+      Number(key, *value);
+    } else {
+      Null(key);
+    }
+  }
   template <typename T>
   void Numbers(std::string_view key, std::span<const T> values) {
     OpenArray(key);
@@ -156,17 +166,54 @@ void LabelsJson(JsonWriter& json, const FormTexts& form) {
   json.Close();
 }
 
+void BaselinesJson(JsonWriter& json, const AnalysisState& state) {
+  const double factor = state.Options.Co2FactorKgPerKWh;
+  json.Open("baselines");
+  for (const BaselineFigures& baseline : EveryBaseline(state)) {
+    json.Open(baseline.Key);
+    json.Number("annualEnergy", baseline.AnnualEnergy);
+    json.Number("annualEnergyCost", baseline.AnnualEnergyCost);
+    json.Number("savedEnergy", baseline.SavedEnergy);
+    json.Number("energyCostSavings", baseline.EnergyCostSavings);
+    json.Number("annualCostSavings", baseline.AnnualCostSavings);
+    json.OptionalNumber("simplePayback", baseline.SimplePayback);
+    json.OptionalNumber("co2SavedKg", Co2Kg(baseline.SavedEnergy, factor));
+    json.Close();
+  }
+  json.Close();
+}
+
+// The CO2 of the drive and of the checked baseline per year; null when the factor hides CO2.
+void Co2Json(JsonWriter& json, const AnalysisState& state) {
+  const double factor = state.Options.Co2FactorKgPerKWh;
+  const double drive = state.Tables.Drive.AnnualEnergy;
+  const double comparison = state.Money.ComparisonKWh;
+  if (!Co2Kg(drive, factor)) {
+    json.Null("co2");
+    return;
+  }
+  json.Open("co2");
+  json.Number("factorKgPerKWh", factor);
+  json.Number("driveKg", *Co2Kg(drive, factor));
+  json.Number("comparisonKg", *Co2Kg(comparison, factor));
+  json.Number("savedKg", *Co2Kg(comparison - drive, factor));
+  json.Close();
+}
+
 }  // namespace
 
+std::string CheckedMethod(const FormTexts& form) { return FirstChecked(form, kMethods); }
+
 std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
-                        const std::vector<std::string>& warnings) {
+                        const std::vector<std::string>& warnings, const std::string& file) {
   const bool pump = ActiveApplication(state) == Application::Pump;
   const UnitSelection& units = state.Units;
   JsonWriter json;
   json.Open();
+  if (!file.empty()) json.String("file", file);
   json.String("application", pump ? "PUMP" : "FAN");
   json.String("systemDataSelection", FirstChecked(form, kSelections));
-  json.String("method", FirstChecked(form, kMethods));
+  json.String("method", CheckedMethod(form));
   json.Boolean("horizontal", form.IsChecked("HORIZ"));
 
   json.Open("units");
@@ -227,6 +274,9 @@ std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
   json.Number("simplePayback", money.SimplePayback);
   json.Numbers<double>("paybackSeries", money.PaybackSeries);
   json.Close();
+
+  BaselinesJson(json, state);
+  Co2Json(json, state);
 
   LabelsJson(json, form);
   json.OpenArray("warnings");

@@ -11,8 +11,13 @@ class FormTexts;
 // The results of the open analysis as one JSON object (the --results command's output):
 // selections, design point, internal values, curve, duty cycle, every method table, costs,
 // savings, the texts the window shows, and `warnings`: the messages the window showed while
-// opening the analysis. Numbers in their shortest round-trip form.
+// opening the analysis; then every baseline against the drive and the CO2 figures. `file`, when
+// given, comes first. Numbers in their shortest round-trip form.
 std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
-                        const std::vector<std::string>& warnings = {});
+                        const std::vector<std::string>& warnings = {},
+                        const std::string& file = {});
+
+// The checked baseline method button, R1..R5; empty when none is checked.
+std::string CheckedMethod(const FormTexts& form);
 
 }  // namespace kavro

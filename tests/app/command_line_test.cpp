@@ -23,7 +23,9 @@ TEST(CommandLine, Modes) {
       {{"--version"}, Mode::Version},
       {{"--results", "a.SVX"}, Mode::Results},
       {{"--results"}, Mode::Invalid},
-      {{"--results", "a.SVX", "b.SVX"}, Mode::Invalid},
+      {{"--results", "a.SVX", "b.SVX"}, Mode::Results},
+      {{"--summary", "plant"}, Mode::Summary},
+      {{"--summary"}, Mode::Invalid},
       {{"--export", "pdf", "--output", "r.pdf", "a.SVX"}, Mode::Export},
       {{"--export", "xlsx", "a.SVX", "--output", "r.xlsx"}, Mode::Export},
       {{"--export", "doc", "--output", "r.doc", "a.SVX"}, Mode::Invalid},
@@ -38,6 +40,13 @@ TEST(CommandLine, Modes) {
     if (c.mode == Mode::Invalid) {
       EXPECT_FALSE(line.Error.empty());
     }
+  }
+}
+
+TEST(CommandLine, ResultsAndSummaryTakeEveryArgumentInOrder) {
+  for (const char* command : {"--results", "--summary"}) {
+    const CommandLine line = ParseCommandLine({command, "b.SVX", "plant", "a b.DAD"});
+    EXPECT_EQ(line.Inputs, (std::vector<std::string>{"b.SVX", "plant", "a b.DAD"}));
   }
 }
 

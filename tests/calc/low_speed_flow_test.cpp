@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 
+#include "calc/calculate_energy.h"
 #include "support/method_fixtures.h"
+#include "support/recording_feedback.h"
 
 namespace kavro {
 namespace {
@@ -97,7 +99,7 @@ TEST(SolveLowSpeedFlow, NegativeDiscriminantStartsTheRefinementAtZeroFlow) {
   EXPECT_FALSE(fixture.state->TwoSpeed.LowSpeedNoFlow);
 }
 
-TEST(SolveLowSpeedFlow, ArithmeticFaultAbandonsTheCalculation) {
+TEST(SolveLowSpeedFlow, ArithmeticFaultLeavesTheMotorWithoutLowSpeedFlow) {
   struct Case {
     const char* name;
     void (*prepare)(MethodsFixture&);
@@ -114,7 +116,21 @@ TEST(SolveLowSpeedFlow, ArithmeticFaultAbandonsTheCalculation) {
     c.prepare(fixture);
     EXPECT_FALSE(SolveLowSpeedFlow(*fixture.state)) << c.name;
     EXPECT_TRUE(fixture.state->TwoSpeed.LowSpeedNoFlow) << c.name;
-    EXPECT_TRUE(fixture.state->CalculationFailed) << c.name;
+  }
+}
+
+TEST(SolveLowSpeedFlow, AFailureEndsTheCalculationOnlyWithTheTwoSpeedMotorChosen) {
+  for (const bool twoSpeed : {true, false}) {
+    MethodsFixture fixture(Application::Fan);
+    fixture.state->Curve.QuadraticCoefficients[0] = 0.8;  // the estimate divides by zero
+    fixture.form.SetChecked("R1", !twoSpeed);
+    fixture.form.SetChecked("R3", twoSpeed);
+    test::RecordingFeedback feedback;
+    const EnergyOutcome outcome = CalculateEnergy(*fixture.state, fixture.form, feedback);
+    EXPECT_EQ(outcome == EnergyOutcome::Failed, twoSpeed);
+    EXPECT_EQ(fixture.state->CalculationFailed, twoSpeed);
+    EXPECT_TRUE(fixture.state->TwoSpeed.LowSpeedNoFlow);
+    EXPECT_TRUE(feedback.messages.empty());
   }
 }
 

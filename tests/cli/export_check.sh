@@ -17,14 +17,17 @@ read_back() {
       /usr/bin/python3 - "$2" <<'PY'
 import sys, xlrd, openpyxl
 path = sys.argv[1]
+# Numbers are number cells: printed plainly, without their format.
+def shown(value):
+    return "%.15g" % value if isinstance(value, (int, float)) else str(value)
 if path.endswith(".xlsx"):
     for sheet in openpyxl.load_workbook(path).worksheets:
         for row in sheet.iter_rows(values_only=True):
-            print(" ".join(str(v) for v in row if v is not None))
+            print(" ".join(shown(v) for v in row if v is not None))
 else:
     for sheet in xlrd.open_workbook(path).sheets():
         for r in range(sheet.nrows):
-            print(" ".join(str(v) for v in sheet.row_values(r) if v != ""))
+            print(" ".join(shown(v) for v in sheet.row_values(r) if v != ""))
 PY
       ;;
   esac
@@ -34,8 +37,12 @@ for format in pdf rtf xls xlsx; do
   file="$out/report.$format"
   "$program" --export "$format" --output "$file" "$analysis" || fail "$format: exit $?"
   text="$(read_back "$format" "$file")"
+  case "$format" in
+    pdf | rtf) payback="1.32 Years" savings="\$ 14,037" ;;
+    *) payback="1.32" savings="14037" ;;
+  esac
   for expected in "Harbor View Offices" "Inlet Guide Vane System" "Simple Payback Time:" \
-      "1.32 Years" "\$ 14,037" "Fan Application"; do
+      "$payback" "$savings" "Fan Application"; do
     grep -qF -- "$expected" <<<"$text" || fail "$format: '$expected' not found"
   done
 done

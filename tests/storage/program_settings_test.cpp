@@ -43,6 +43,22 @@ TEST_F(ProgramSettingsTest, FirstStartGivesTheDefaults) {
   EXPECT_EQ(settings.ChartSelections(), (std::array<bool, 5>{true, true, true, true, true}));
 }
 
+TEST_F(ProgramSettingsTest, TheCo2FactorIsReadWhenItIsAPlausibleNumber) {
+  const std::pair<QVariant, double> cases[] = {{QVariant(), 0.37},     {"0.5", 0.5},
+                                               {0.0, 0.0},             {"abc", 0.37},
+                                               {-0.1, 0.37},           {"2.5", 0.37},
+                                               {"0,5", 0.37}};
+  for (const auto& [stored, factor] : cases) {
+    if (stored.isValid()) {
+      Set("SETUP/PROGRAM/CO2", stored);
+    } else {
+      store.remove(QStringLiteral("SETUP/PROGRAM/CO2"));
+    }
+    settings.LoadOptions(*state, locale);
+    EXPECT_DOUBLE_EQ(state->Options.Co2FactorKgPerKWh, factor) << stored.toString().toStdString();
+  }
+}
+
 TEST_F(ProgramSettingsTest, StoredValuesAreReadAndIndicesLimited) {
   Set("SETUP/PROGRAM/FFU", 5);  // m3/s
   Set("SETUP/PROGRAM/FPU", 7);  // out of range

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "app/wizard.h"
+#include "model/analysis_state.h"
 #include "support/analysis_window_fixture.h"
 
 namespace kavro {
 namespace {
 
 // A typed-in analysis moved to the savings step, as the results command does.
-std::string ResultsOf(Application application) {
+std::string ResultsOf(Application application, double co2Factor = kDefaultCo2Factor) {
   test::AnalysisWindowFixture f(application);
+  f.state->Options.Co2FactorKgPerKWh = co2Factor;
   f.form.SetText("Constant_Volume_System", "Constant Volume System");
   CalcPanelChange(f.window, kEnergySavingsPage);
   EXPECT_TRUE(f.feedback.messages.empty());
@@ -38,6 +40,25 @@ TEST(ResultsJson, PumpResultsNameTheThrottlingValveAndHaveNoVanes) {
   EXPECT_NE(json.find("\"throttlingValve\":{"), std::string::npos);
   EXPECT_EQ(json.find("inletGuideVanes"), std::string::npos);
   EXPECT_EQ(json.find("outletDampers"), std::string::npos);
+}
+
+TEST(ResultsJson, EveryBaselineAndTheCo2FollowTheSavings) {
+  const std::string json = ResultsOf(Application::Pump, 0.5);
+  const std::size_t baselines = json.find("\"baselines\":{\"constantVolume\":{\"annualEnergy\":");
+  ASSERT_NE(baselines, std::string::npos);
+  std::size_t last = baselines;
+  for (const char* key : {"\"cycling\":{", "\"twoSpeed\":{", "\"throttlingValve\":{",
+                          "\"co2\":{\"factorKgPerKWh\":0.5,\"driveKg\":"}) {
+    const std::size_t at = json.find(key, last);
+    EXPECT_NE(at, std::string::npos) << key;
+    last = at;
+  }
+  EXPECT_NE(json.find("\"co2SavedKg\":"), std::string::npos);
+
+  const std::string hidden = ResultsOf(Application::Fan, 0.0);
+  EXPECT_NE(hidden.find("\"co2\":null"), std::string::npos);
+  EXPECT_NE(hidden.find("\"co2SavedKg\":null"), std::string::npos);
+  EXPECT_EQ(hidden.find("\"file\""), std::string::npos);
 }
 
 }  // namespace
