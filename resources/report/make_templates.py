@@ -65,7 +65,7 @@ def page1():
         (T, "Memo59", 176, 95, 18, 5, "bold right auto", "FU", "Drive"),
         (T, "Memo1", 75, 101, 17, 5, "bold nowrap", "Fluss (%)", "Flow (%)"),
         (T, "Memo4", 94, 101, 17, 5, "bold nowrap", "Zeit (%)", "Time (%)"),
-        (T, "Memo5", 113, 101, 17, 5, "bold nowrap", "Zeit (Std.)", "Time (Hrs)"),
+        (T, "Memo5", 113, 101, 18, 5, "bold nowrap", "Zeit (Std.)", "Time (Hrs)"),
         (T, "Memo53", 153, 101, 18, 5, "bold right auto", "kWh/Jahr", "kWh/Year"),
         (T, "Memo54", 176, 101, 18, 5, "bold right auto", "kWh/Jahr", "kWh/Year"),
     ]

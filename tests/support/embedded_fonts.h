@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace kavro::test {
 
@@ -57,24 +58,30 @@ class MeasuringFont {
 
   bool IsValid() const { return !family_.isEmpty(); }
 
-  // Width of a line in mm at a size in points.
+  // Width of a line in mm at a size in points: with kerning, as the PDF draws it, or without,
+  // as a word processor lays it out by default, whichever is wider.
   double WidthMm(const QString& line, double points) const {
-    return Metrics(points).horizontalAdvance(line) * MmPerPixel();
+    return std::max(Metrics(points, true).horizontalAdvance(line),
+                    Metrics(points, false).horizontalAdvance(line)) *
+           MmPerPixel();
   }
 
   // From one line's top to the next, in mm.
-  double LineSpacingMm(double points) const { return Metrics(points).lineSpacing() * MmPerPixel(); }
+  double LineSpacingMm(double points) const {
+    return Metrics(points, true).lineSpacing() * MmPerPixel();
+  }
 
  private:
   // Measured at 100 pixels to the point so widths keep their fractions.
   static constexpr double kPixelsPerPoint = 100;
   static double MmPerPixel() { return 25.4 / 72.0 / kPixelsPerPoint; }
 
-  QFontMetricsF Metrics(double points) const {
+  QFontMetricsF Metrics(double points, bool kerning) const {
     QFont font(family_);
     font.setBold(bold_);
     font.setPixelSize(qRound(points * kPixelsPerPoint));
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(kerning);
     return QFontMetricsF(font);
   }
 
