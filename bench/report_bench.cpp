@@ -1,4 +1,4 @@
-// The report's share of a delivery: filling the template and writing the PDF.
+// The report's share of a delivery: filling the template and writing it in each format.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -9,15 +9,22 @@
 namespace kavro {
 namespace {
 
-void BM_ReportPdfExport(benchmark::State& run) {
+void ReportExport(benchmark::State& run, ExportFormat format, const char* name) {
   test::ReportFixture fixture;
-  const QString path = fixture.temp.filePath(QStringLiteral("report.pdf"));
+  const QString path = fixture.temp.filePath(QString::fromLatin1(name));
   for (auto _ : run) {
     const PreparedReport report = fixture.Prepare();
-    benchmark::DoNotOptimize(ExportReport(report, ExportFormat::Pdf, path));
+    benchmark::DoNotOptimize(ExportReport(report, format, path));
   }
 }
-BENCHMARK(BM_ReportPdfExport)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportExport, Pdf, ExportFormat::Pdf, "report.pdf")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportExport, Rtf, ExportFormat::Rtf, "report.rtf")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportExport, Xls, ExportFormat::Xls, "report.xls")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportExport, Xlsx, ExportFormat::Xlsx, "report.xlsx")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavro
