@@ -2,21 +2,44 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <cstdlib>
+#include <memory>
+
+namespace {
+
+// An owner-only folder below /tmp for this run, removed when the run ends.
+class RunFolder {
+ public:
+  explicit RunFolder(const char* variable) {
+    char pattern[] = "/tmp/kavro-test-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) {
+      path_ = pattern;
+      setenv(variable, pattern, 1);
+    }
+  }
+  ~RunFolder() {
+    if (!path_.isEmpty()) QDir(path_).removeRecursively();
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+ private:
+  QString path_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY") || !std::getenv("QT_QPA_PLATFORM")) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
   setenv("QT_FONT_DPI", "96", 1);
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    // Qt wants a private runtime folder; an owner-only temporary one keeps it quiet.
-    static char runtimeDir[] = "/tmp/kavro-runtime-XXXXXX";
-    if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
-  }
+  // Qt wants a private runtime folder; an owner-only temporary one keeps it quiet.
+  std::unique_ptr<RunFolder> runtime;
+  if (!std::getenv("XDG_RUNTIME_DIR")) runtime = std::make_unique<RunFolder>("XDG_RUNTIME_DIR");
   // Stored options go to a folder of the test run, never to the user's own.
-  static char configDir[] = "/tmp/kavro-config-XXXXXX";
-  if (mkdtemp(configDir)) setenv("XDG_CONFIG_HOME", configDir, 1);
+  const RunFolder config("XDG_CONFIG_HOME");
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
