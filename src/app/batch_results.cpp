@@ -11,6 +11,8 @@
 #include "app/widget_form.h"
 #include "app/wizard.h"
 #include "calc/analysis_window.h"
+#include "calc/duty_log_apply.h"
+#include "storage/duty_log_import.h"
 #include "storage/results_json.h"
 #include "storage/summary_csv.h"
 
@@ -63,19 +65,55 @@ int ForEachAnalysis(BatchSession& session, const std::vector<std::string>& files
   return worst;
 }
 
-int SingleResults(BatchSession& session, const std::string& file) {
-  if (const int failed = session.OpenAt(file, kEnergySavingsPage)) return session.Fail(failed);
+// Bins the log against the open analysis's duty bands and types its shares into the duty
+// cycle; 0, or the exit code after the reason went to stderr.
+int ApplyDutyLog(AnalysisWindow& w, const DutyLogOptions& options, DutyLogCounts& counts) {
+  DutyLogRequest request;
+  request.TimeColumn = ParseLogColumnChoice(options.TimeColumn);
+  request.ValueColumn = ParseLogColumnChoice(options.Column);
+  request.Settings.Kind = options.Kind;
+  request.Settings.BaseFrequency = options.BaseFrequency;
+  request.Settings.StoppedLevel = options.Stopped;
+  request.Settings.DesignFlow = DisplayedDesignFlow(w.state, w.form);
+  request.BandFlowPercent = DutyPanelFlows(w.state, w.form);
+  const DutyLogImport import = ImportDutyLog(options.Log, request);
+  for (const SkippedLogRow& row : import.Result.FirstSkipped) {
+    std::fprintf(stderr, "kavro-tallowin: %s: line %ld: %s\n", options.Log.c_str(), row.Line,
+                 LogRowFaultText(row.Fault));
+  }
+  if (!import.Ok()) {
+    std::fprintf(stderr, "kavro-tallowin: %s: %s\n", options.Log.c_str(),
+                 DutyLogFailureText(import).c_str());
+    const bool unreadable = import.Outcome == DutyLogOutcome::CannotRead ||
+                            import.Outcome == DutyLogOutcome::NoSuchColumn;
+    return unreadable ? kBatchCannotLoad : kBatchInvalidData;
+  }
+  counts = import.Result.Counts;
+  ApplyDutyLogShares(w, import.Result.TimePercent);
+  return 0;
+}
+
+int SingleResults(BatchSession& session, const std::string& file,
+                  const std::optional<DutyLogOptions>& dutyLog) {
+  if (const int failed = session.Open(file)) return session.Fail(failed);
   MainWindow& window = session.Window();
+  DutyLogCounts counts;
+  if (dutyLog) {
+    if (const int failed = ApplyDutyLog(window.Analysis(), *dutyLog, counts)) return failed;
+  }
+  if (const int failed = session.MoveTo(kEnergySavingsPage)) return session.Fail(failed);
   session.ReportWarnings();
-  Print(ResultsJson(window.Analysis().state, window.Form(), session.Warnings(), file));
+  Print(ResultsJson(window.Analysis().state, window.Form(), session.Warnings(), file,
+                    dutyLog ? &counts : nullptr));
   return EXIT_SUCCESS;
 }
 
 }  // namespace
 
-int RunResultsCommand(int argc, char** argv, const std::vector<std::string>& inputs) {
+int RunResultsCommand(int argc, char** argv, const std::vector<std::string>& inputs,
+                      const std::optional<DutyLogOptions>& dutyLog) {
   BatchSession session(argc, argv);
-  if (IsSingleAnalysis(inputs)) return SingleResults(session, inputs.front());
+  if (IsSingleAnalysis(inputs)) return SingleResults(session, inputs.front(), dutyLog);
   MainWindow& window = session.Window();
   bool first = true;
   const auto separate = [&first] {

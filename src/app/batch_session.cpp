@@ -94,11 +94,21 @@ int BatchSession::Fail(int code) const {
 }
 
 int BatchSession::OpenAt(const std::string& file, int page) {
+  if (const int failed = Open(file)) return failed;
+  return MoveTo(page);
+}
+
+int BatchSession::Open(const std::string& file) {
   AnalysisWindow& analysis = window_->Analysis();
   if (OpenAnalysisFile(analysis, file, window_->FileMessages(), *window_) != OpenResult::Opened) {
     failureReason_ = "the analysis file cannot be loaded";
     return kBatchCannotLoad;
   }
+  return 0;
+}
+
+int BatchSession::MoveTo(int page) {
+  AnalysisWindow& analysis = window_->Analysis();
   window_->ShowPage(page);
   CalcPanelChange(analysis, page);
   if (analysis.state.CalculationFailed) {

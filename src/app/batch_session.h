@@ -34,6 +34,9 @@ class BatchSession {
   void BeginAnalysis();
   // 0 when the analysis is open at `page`; otherwise the exit code, and FailureMessage says why.
   int OpenAt(const std::string& file, int page);
+  // The two halves of OpenAt, for a change to the analysis in between as if typed.
+  int Open(const std::string& file);
+  int MoveTo(int page);
   // The messages of the failure, one per line, or the reason when the window showed none.
   std::string FailureMessage() const;
   // Prints FailureMessage on stderr, one line each, and returns `code`.

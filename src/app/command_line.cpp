@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+
+#include "app/batch_inputs.h"
 
 namespace kavro {
 
@@ -44,6 +48,79 @@ CommandLine ParseExport(const std::vector<std::string>& args) {
   return line;
 }
 
+// A number as a command line writes it: "." decimals, nothing after it.
+std::optional<double> NumberArgument(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool ParseKind(const std::string& text, DutyLogOptions& options) {
+  const std::pair<std::string_view, LogValueKind> kinds[] = {
+      {"percent", LogValueKind::PercentOfDesignFlow},
+      {"flow", LogValueKind::Flow},
+      {"speed", LogValueKind::PercentOfSpeed}};
+  for (const auto& [name, kind] : kinds) {
+    if (text == name) {
+      options.Kind = kind;
+      return true;
+    }
+  }
+  if (!text.starts_with("hz:")) return false;
+  const auto base = NumberArgument(std::string_view(text).substr(3));
+  if (!base || *base <= 0) return false;
+  options.Kind = LogValueKind::Frequency;
+  options.BaseFrequency = *base;
+  return true;
+}
+
+// --results FILE|DIR... with the duty-log options anywhere after --results.
+CommandLine ParseResults(const std::vector<std::string>& args) {
+  CommandLine line;
+  line.RunMode = CommandLine::Mode::Results;
+  DutyLogOptions options;
+  bool logOptions = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool logOption = arg == "--duty-log" || arg == "--column" || arg == "--time-column" ||
+                           arg == "--kind" || arg == "--stopped";
+    if (!logOption) {
+      line.Inputs.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= args.size()) return Invalid(arg + " needs a value");
+    const std::string& value = args[++i];
+    logOptions = true;
+    if (arg == "--duty-log") {
+      options.Log = value;
+    } else if (arg == "--column") {
+      options.Column = value;
+    } else if (arg == "--time-column") {
+      options.TimeColumn = value;
+    } else if (arg == "--kind") {
+      if (!ParseKind(value, options)) return Invalid("unknown --kind: " + value);
+    } else if (const auto stopped = NumberArgument(value)) {
+      options.Stopped = *stopped;
+    } else {
+      return Invalid("--stopped needs a number, not " + value);
+    }
+  }
+  if (line.Inputs.empty()) return Invalid("--results needs an analysis file or folder");
+  if (logOptions) {
+    if (options.Log.empty()) return Invalid("--column, --time-column, --kind and --stopped "
+                                            "belong to --duty-log LOG");
+    if (!IsSingleAnalysis(line.Inputs)) {
+      return Invalid("--duty-log applies to a single analysis file");
+    }
+    line.DutyLog = options;
+  }
+  return line;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -54,10 +131,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.RunMode = CommandLine::Mode::Help;
   } else if (first == "--version") {
     line.RunMode = CommandLine::Mode::Version;
-  } else if (first == "--results" || first == "--summary") {
+  } else if (first == "--results") {
+    return ParseResults(args);
+  } else if (first == "--summary") {
     if (args.size() < 2) return Invalid(first + " needs an analysis file or folder");
-    line.RunMode =
-        first == "--results" ? CommandLine::Mode::Results : CommandLine::Mode::Summary;
+    line.RunMode = CommandLine::Mode::Summary;
     line.Inputs.assign(args.begin() + 1, args.end());
   } else if (first == "--export" || first == "--output") {
     return ParseExport(args);
@@ -81,6 +159,15 @@ std::string UsageText() {
          "                                 print the results as JSON: one object for one file,\n"
          "                                 an array for several (a folder stands for every\n"
          "                                 .SVX and .DAD file below it)\n"
+         "  kavro-tallowin --results FILE --duty-log LOG [--column NAME|N]\n"
+         "                 [--time-column NAME|N|none] [--kind percent|flow|speed|hz:BASE]\n"
+         "                 [--stopped X]\n"
+         "                                 the results of FILE with the duty cycle of a logged\n"
+         "                                 CSV, semicolon or tab file: its value is percent of\n"
+         "                                 design flow, flow in the analysis's flow unit,\n"
+         "                                 percent of full speed or drive frequency in Hz with\n"
+         "                                 BASE Hz at full speed; values at or below X (in the\n"
+         "                                 log's unit, default 0) count as stopped\n"
          "  kavro-tallowin --summary FILE|DIR...\n"
          "                                 print one CSV row of savings per analysis\n"
          "  kavro-tallowin --export pdf|rtf|xls|xlsx --output OUT FILE\n"
@@ -91,8 +178,9 @@ std::string UsageText() {
          "The batch commands print every message the window would show on stderr, one line\n"
          "each (--results also lists them as \"warnings\"), and exit with\n"
          "  0  success\n"
-         "  2  the analysis file cannot be read or loaded\n"
-         "  3  the analysis data are incomplete or invalid (also a duty cycle not making 100 %)\n"
+         "  2  the analysis file (or the duty log) cannot be read or loaded\n"
+         "  3  the analysis data are incomplete or invalid (also a duty cycle not making 100 %,\n"
+         "     or a duty log without a usable row)\n"
          "  4  the calculation failed\n"
          "  5  the report cannot be written (disk full, output not a regular file, ...)\n";
 }

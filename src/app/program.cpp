@@ -100,7 +100,7 @@ int RunProgram(int argc, char** argv) {
                    UsageText().c_str());
       return 2;
     case CommandLine::Mode::Results:
-      return RunResultsCommand(argc, argv, commandLine.Inputs);
+      return RunResultsCommand(argc, argv, commandLine.Inputs, commandLine.DutyLog);
     case CommandLine::Mode::Summary:
       return RunSummaryCommand(argc, argv, commandLine.Inputs);
     case CommandLine::Mode::Export:

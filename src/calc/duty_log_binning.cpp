@@ -176,7 +176,8 @@ void DutyLogBinning::Add(long line, std::int64_t timeMs, double value) {
     if (gapLimitMs_ && interval > *gapLimitMs_) {
       ++result_.Counts.Gaps;
     } else {
-      Credit(*pending_, interval / kMillisecondsPerHour);
+      // Whole milliseconds add up exactly; they become hours at the end.
+      Credit(*pending_, interval);
     }
   }
   pending_ = sample;
@@ -184,9 +185,14 @@ void DutyLogBinning::Add(long line, std::int64_t timeMs, double value) {
 
 DutyLogResult DutyLogBinning::Finish() const {
   DutyLogResult result = result_;
-  if (result.Timed) result.Counts.HoursCovered = coveredWeight_;
   result.Counts.StoppedShare = coveredWeight_ > 0 ? result.StoppedWeight / coveredWeight_ : 0;
   result.TimePercent = WholePercentShares(result.BandWeight);
+  if (result.Timed) {
+    result.Counts.HoursCovered = coveredWeight_ / kMillisecondsPerHour;
+    for (double& weight : result.BandWeight) weight /= kMillisecondsPerHour;
+    result.RunningWeight /= kMillisecondsPerHour;
+    result.StoppedWeight /= kMillisecondsPerHour;
+  }
   return result;
 }
 

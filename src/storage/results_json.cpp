@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/baselines.h"
+#include "calc/duty_log_binning.h"
 #include "input/field_values.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
@@ -205,7 +206,8 @@ void Co2Json(JsonWriter& json, const AnalysisState& state) {
 std::string CheckedMethod(const FormTexts& form) { return FirstChecked(form, kMethods); }
 
 std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
-                        const std::vector<std::string>& warnings, const std::string& file) {
+                        const std::vector<std::string>& warnings, const std::string& file,
+                        const DutyLogCounts* dutyLog) {
   const bool pump = ActiveApplication(state) == Application::Pump;
   const UnitSelection& units = state.Units;
   JsonWriter json;
@@ -244,6 +246,16 @@ std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
   json.Numbers<double>("hours", duty.BandHours);
   json.Number("total", duty.DutyTotal);
   json.Close();
+  if (dutyLog != nullptr) {
+    json.Open("dutyLog");
+    json.Number("rows", dutyLog->Rows);
+    json.Number("used", dutyLog->Used);
+    json.Number("skipped", dutyLog->Skipped);
+    json.Number("gaps", dutyLog->Gaps);
+    json.Number("hoursCovered", dutyLog->HoursCovered);
+    json.Number("stoppedShare", dutyLog->StoppedShare);
+    json.Close();
+  }
 
   const MethodTables& tables = state.Tables;
   json.Open("methods");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/wizard.h"
+#include "calc/duty_log_binning.h"
 #include "model/analysis_state.h"
 #include "support/analysis_window_fixture.h"
 
@@ -32,6 +33,20 @@ TEST(ResultsJson, FanResultsCarryEveryMethodAndTheShownTexts) {
     EXPECT_NE(json.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(json.back(), '\n');
+  EXPECT_EQ(json.find("dutyLog"), std::string::npos);
+}
+
+TEST(ResultsJson, TheCountsOfADutyLogFollowTheDutyCycle) {
+  test::AnalysisWindowFixture f(Application::Fan);
+  CalcPanelChange(f.window, kEnergySavingsPage);
+  DutyLogCounts counts;
+  counts.Rows = 672, counts.Used = 670, counts.Skipped = 2, counts.Gaps = 1;
+  counts.HoursCovered = 167.5, counts.StoppedShare = 0.25;
+  const std::string json = ResultsJson(*f.state, f.form, {}, {}, &counts);
+  EXPECT_NE(json.find("\"total\":100},\"dutyLog\":{\"rows\":672,\"used\":670,\"skipped\":2,"
+                      "\"gaps\":1,\"hoursCovered\":167.5,\"stoppedShare\":0.25},\"methods\":"),
+            std::string::npos)
+      << json.substr(0, 2000);
 }
 
 TEST(ResultsJson, PumpResultsNameTheThrottlingValveAndHaveNoVanes) {
