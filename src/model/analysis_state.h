@@ -48,6 +48,8 @@ struct StoredOptions {
   std::string CustomCurrency = "-";  // as typed; the symbol uses its first 4 characters
   // kg of CO2 per kWh of electricity; 0 hides every CO2 figure.
   double Co2FactorKgPerKWh = kDefaultCo2Factor;
+  bool ShowAllMethodsPage = false;  // LAM: the report page of every baseline against the drive
+  bool ShowCo2InSavingsBox = true;  // LCO2: CO2 lines in the report's savings box
 };
 
 inline constexpr int kCustomerInfoLineCount = 20;

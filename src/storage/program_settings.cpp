@@ -1,5 +1,6 @@
 #include "storage/program_settings.h"
 
+#include <QLocale>
 #include <QString>
 
 #include "i18n/language.h"
@@ -54,6 +55,8 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
   options.ShowExportSelection = Value("PROGRAM", "LE1", false).toBool();
   options.ShowPreviewThumbnails = Value("PROGRAM", "RE1", false).toBool();
   options.Co2FactorKgPerKWh = StoredCo2Factor(Value("PROGRAM", "CO2", kDefaultCo2Factor));
+  options.ShowAllMethodsPage = Value("PROGRAM", "LAM", defaults.ShowAllMethodsPage).toBool();
+  options.ShowCo2InSavingsBox = Value("PROGRAM", "LCO2", defaults.ShowCo2InSavingsBox).toBool();
   options.PreparedBy = Value("USER", "PREP", QString::fromStdString(options.PreparedBy))
                            .toString()
                            .toStdString();
@@ -98,6 +101,11 @@ void ProgramSettings::SaveOptions(const SetupChoices& choices) {
   SetValue("PROGRAM", "L9", choices.ShowUnitsOverview);
   SetValue("PROGRAM", "LE1", choices.ShowExportSelection);
   SetValue("PROGRAM", "RE1", choices.ShowPreviewThumbnails);
+  SetValue("PROGRAM", "LAM", choices.ShowAllMethodsPage);
+  SetValue("PROGRAM", "LCO2", choices.ShowCo2InSavingsBox);
+  // A text with "." decimals, whatever the user's notation, so that every version reads it.
+  SetValue("PROGRAM", "CO2",
+           QString::number(choices.Co2FactorKgPerKWh, 'g', QLocale::FloatingPointShortest));
   SetValue("PROGRAM", "FPU", choices.FanPressureUnit);
   SetValue("PROGRAM", "FFU", choices.FanFlowUnit);
   SetValue("PROGRAM", "PPU", choices.PumpHeadUnit);

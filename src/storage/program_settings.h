@@ -25,8 +25,8 @@ class ProgramSettings {
   int StoredLanguage() const;
 
   // "&Save and Exit" of Program Setup: logo, preparer and company details, the switches, units,
-  // currency, notation and language. The report switches L1..L7 are stored too, so that a
-  // switch the user changed stays changed. The custom currency is stored as typed.
+  // currency, notation, language and the CO2 factor. The report switches L1..L7 are stored too,
+  // so that a switch the user changed stays changed. The custom currency is stored as typed.
   void SaveOptions(const SetupChoices& choices);
 
   std::array<bool, kChartSelectionCount> ChartSelections() const;

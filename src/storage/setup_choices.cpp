@@ -1,10 +1,33 @@
 #include "storage/setup_choices.h"
 
 #include "i18n/language.h"
+#include "model/number_format.h"
 #include "model/number_separators.h"
 #include "model/units.h"
 
 namespace kavro {
+
+std::string Co2FactorText(double factorKgPerKWh, const NumberSeparators& separators) {
+  constexpr int kMostDecimals = 4;
+  std::string text = FormatGroupedNumber(factorKgPerKWh, kMostDecimals, separators);
+  const std::size_t point = text.rfind(separators.DecimalSeparator.str());
+  if (point == std::string::npos) return text;
+  // Keep two decimals; drop the zeros after them.
+  const std::size_t keep = point + separators.DecimalSeparator.str().size() + 2;
+  while (text.size() > keep && text.back() == '0') text.pop_back();
+  return text;
+}
+
+std::optional<double> Co2FactorFromText(std::string_view text,
+                                        const NumberSeparators& separators) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (!IsWellFormedFieldText(text, separators)) return std::nullopt;
+  const double factor = ParseFieldText(text, separators);
+  if (!(factor >= 0.0 && factor <= kMostCo2Factor)) return std::nullopt;
+  return factor;
+}
 
 SetupChoices CurrentChoices(const AnalysisState& state) {
   const StoredOptions& options = state.Options;
@@ -18,6 +41,9 @@ SetupChoices CurrentChoices(const AnalysisState& state) {
   choices.ShowUnitsOverview = options.ShowUnitsOverview;
   choices.ShowExportSelection = options.ShowExportSelection;
   choices.ShowPreviewThumbnails = options.ShowPreviewThumbnails;
+  choices.ShowAllMethodsPage = options.ShowAllMethodsPage;
+  choices.ShowCo2InSavingsBox = options.ShowCo2InSavingsBox;
+  choices.Co2FactorKgPerKWh = options.Co2FactorKgPerKWh;
   choices.FanPressureUnit = units.FanPressureUnit;
   choices.FanFlowUnit = units.FanFlowUnit;
   choices.PumpHeadUnit = units.PumpHeadUnit;
@@ -42,6 +68,9 @@ void ApplyChoices(AnalysisState& state, const SetupChoices& choices, LocaleProvi
   options.ShowUnitsOverview = choices.ShowUnitsOverview;
   options.ShowExportSelection = choices.ShowExportSelection;
   options.ShowPreviewThumbnails = choices.ShowPreviewThumbnails;
+  options.ShowAllMethodsPage = choices.ShowAllMethodsPage;
+  options.ShowCo2InSavingsBox = choices.ShowCo2InSavingsBox;
+  options.Co2FactorKgPerKWh = choices.Co2FactorKgPerKWh;
 
   UnitSelection& units = state.Units;
   units.FanPressureUnit = choices.FanPressureUnit;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/analysis_state.h"
 
@@ -19,6 +21,9 @@ struct SetupChoices {
   bool ShowUnitsOverview = true;                         // L9
   bool ShowExportSelection = false;                      // LE1
   bool ShowPreviewThumbnails = false;                    // RE1
+  bool ShowAllMethodsPage = false;                       // LAM
+  bool ShowCo2InSavingsBox = true;                       // LCO2
+  double Co2FactorKgPerKWh = kDefaultCo2Factor;          // checked by the dialog
   int FanPressureUnit = 0;
   int FanFlowUnit = 0;
   int PumpHeadUnit = 0;
@@ -29,6 +34,13 @@ struct SetupChoices {
   int NumberFormat = 0;
   int LanguageIndex = 0;
 };
+
+// The CO2 factor as the dialog shows it, in the user's notation: two decimals, more where the
+// factor has them (at most four).
+std::string Co2FactorText(double factorKgPerKWh, const NumberSeparators& separators);
+// The factor a text of the dialog gives, or nothing when the text is no number in the user's
+// notation or lies outside 0..kMostCo2Factor.
+std::optional<double> Co2FactorFromText(std::string_view text, const NumberSeparators& separators);
 
 // The choices as the dialog shows them when it opens. A user-defined currency shows the
 // symbol in use, which an opened analysis file may have set.

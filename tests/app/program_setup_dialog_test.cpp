@@ -55,6 +55,9 @@ const ::test::Component kProgramSetup[] = {
     {"L3", Kind::Check, "Use custom logo"},
     {"L4", Kind::Check, "Round of prices on final quote (price = $100, instead of $100.41)"},
     {"L7", Kind::Check, "Use  paper with pre-printed letterhead"},
+    {"LAM", Kind::Check, "Add the page \"All control methods compared\""},
+    {"LCO2", Kind::Check,
+     "Show CO₂ in the energy savings box (with a CO₂ emission factor above 0)"},
     {"FanPressureBox", Kind::Group, "Fan Pressure"},
     {"FanFlowBox", Kind::Group, "Fan Flow"},
     {"PumpHeadBox", Kind::Group, "Pump Head"},
@@ -84,6 +87,11 @@ const ::test::Component kProgramSetup[] = {
     {"PF005", Kind::Radio},
     {"PW001", Kind::Radio},
     {"PW002", Kind::Radio},
+    {"Co2Box", Kind::Group, "CO₂ emissions"},
+    {"CO2FACTORLabel", Kind::Label, "CO₂ emission factor:"},
+    {"CO2FACTOR", Kind::Edit},
+    {"CO2FACTORExt", Kind::Label, "kg/kWh"},
+    {"CO2FACTORNote", Kind::Label, "(0 hides every CO₂ figure)"},
     {"LockNote3", Kind::Label, "* Can only be changed from the main menu"},
     {"CurrencyBox", Kind::Group, "Currency"},
     {"CUR001", Kind::Radio, "$"},
@@ -168,9 +176,11 @@ TEST_F(ProgramSetupDialogTest, AFirstStartShowsTheDefaults) {
   for (const char* name : {"L1", "L2", "L6", "L8", "L9"}) {
     EXPECT_TRUE(Find<QCheckBox>(name)->isChecked()) << name;
   }
-  for (const char* name : {"L3", "L4", "L5", "L7", "LE1", "RE1", "OutlookActive"}) {
+  for (const char* name : {"L3", "L4", "L5", "L7", "LE1", "RE1", "OutlookActive", "LAM"}) {
     EXPECT_FALSE(Find<QCheckBox>(name)->isChecked()) << name;
   }
+  EXPECT_TRUE(Find<QCheckBox>("LCO2")->isChecked());
+  EXPECT_EQ(Find<QLineEdit>("CO2FACTOR")->text(), "0,37");  // the locale's notation
   EXPECT_EQ(Find<QComboBox>("LanguageCombo")->currentIndex(), 0);
   EXPECT_FALSE(Find<QLineEdit>("CURRCUSTOM")->isEnabled());
   EXPECT_TRUE(Find<QLabel>("Image1")->isHidden());
@@ -286,6 +296,94 @@ TEST_F(ProgramSetupDialogTest, SaveStoresSwitchesDetailsAndLanguage) {
   EXPECT_EQ(store.value("SETUP/PROGRAM/LANGUAGE").toInt(), 1);
   EXPECT_EQ(state->LanguageIndex, 1);
   EXPECT_EQ(state->HelpFileBase, "ZOMRA32G");
+}
+
+TEST_F(ProgramSetupDialogTest, ReportSwitchesAreStoredAndAppliedOnSave) {
+  dialog.Prepare(*state, settings, locale, 1);
+  Click<QCheckBox>("LAM");
+  Click<QCheckBox>("LCO2");
+  Click<QPushButton>("SelectB");
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(store.value("SETUP/PROGRAM/LAM").toBool());
+  EXPECT_FALSE(store.value("SETUP/PROGRAM/LCO2").toBool());
+  EXPECT_TRUE(state->Options.ShowAllMethodsPage);
+  EXPECT_FALSE(state->Options.ShowCo2InSavingsBox);
+  dialog.Prepare(*state, settings, locale, 1);
+  EXPECT_TRUE(Find<QCheckBox>("LAM")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("LCO2")->isChecked());
+}
+
+// Typed in the user's notation (here "," decimals), stored with "." and in use at once.
+TEST_F(ProgramSetupDialogTest, AValidCo2FactorIsStoredAndAppliedAtOnce) {
+  const struct {
+    const char* typed;
+    double factor;
+    const char* stored;
+    const char* shownAgain;
+  } cases[] = {{"0,412", 0.412, "0.412", "0,412"}, {"0", 0.0, "0", "0,00"}, {" 2 ", 2.0, "2", "2,00"}};
+  settings.LoadOptions(*state, locale);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialog.Prepare(*state, settings, locale, ProgramSetupDialog::kUnitsPage);
+    auto* field = Find<QLineEdit>("CO2FACTOR");
+    field->clear();
+    QTest::keyClicks(field, c.typed);
+    Click<QPushButton>("SelectB");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_DOUBLE_EQ(state->Options.Co2FactorKgPerKWh, c.factor);
+    EXPECT_EQ(store.value("SETUP/PROGRAM/CO2").toString(), c.stored);
+    dialog.Prepare(*state, settings, locale, ProgramSetupDialog::kUnitsPage);
+    EXPECT_EQ(field->text(), c.shownAgain);
+  }
+}
+
+TEST_F(ProgramSetupDialogTest, ABadCo2FactorIsRefusedAndNothingIsSaved) {
+  settings.LoadOptions(*state, locale);
+  state->Options.Co2FactorKgPerKWh = 0.5;
+  const char* const bad[] = {"2,5", "-0,1", "", "abc", "0.5", "1,2,3"};
+  for (const char* typed : bad) {
+    SCOPED_TRACE(typed);
+    warnings.clear();
+    dialog.Prepare(*state, settings, locale, 1);
+    Click<QCheckBox>("LAM");
+    auto* field = Find<QLineEdit>("CO2FACTOR");
+    field->setText(QString::fromUtf8(typed));
+    dialog.show();
+    Click<QPushButton>("SelectB");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "The CO₂ emission factor must be a number from 0 to 2,00 kg/kWh (0 hides every CO₂ "
+              "figure). It stays at 0,50 kg/kWh.");
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+    EXPECT_EQ(dialog.CurrentPage(), ProgramSetupDialog::kUnitsPage);
+    EXPECT_EQ(field->text(), "0,50");
+    EXPECT_EQ(dialog.focusWidget(), field);
+    EXPECT_TRUE(store.allKeys().isEmpty());
+    EXPECT_DOUBLE_EQ(state->Options.Co2FactorKgPerKWh, 0.5);
+    EXPECT_FALSE(state->Options.ShowAllMethodsPage);
+    dialog.hide();
+  }
+}
+
+TEST_F(ProgramSetupDialogTest, TheCo2MessageIsInTheDialogsLanguage) {
+  store.setValue("SETUP/PROGRAM/LANGUAGE", 1);
+  settings.LoadOptions(*state, locale);
+  dialog.Prepare(*state, settings, locale, 2);
+  Find<QLineEdit>("CO2FACTOR")->setText("9");
+  Click<QPushButton>("SelectB");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0],
+            "Der CO₂-Emissionsfaktor muss eine Zahl von 0 bis 2,00 kg/kWh sein (0 blendet alle "
+            "CO₂-Angaben aus). Er bleibt bei 0,37 kg/kWh.");
+  EXPECT_EQ(Find<QLabel>("CO2FACTORLabel")->text(), "CO₂-Emissionsfaktor:");
+}
+
+TEST_F(ProgramSetupDialogTest, TheCo2FactorCanBeChangedWhileAnAnalysisIsOpen) {
+  state->FanAnalysisActive = true;
+  dialog.Prepare(*state, settings, locale, ProgramSetupDialog::kUnitsPage);
+  EXPECT_TRUE(Find<QLineEdit>("CO2FACTOR")->isEnabled());
+  EXPECT_TRUE(Find<QCheckBox>("LAM")->isEnabled());
 }
 
 TEST_F(ProgramSetupDialogTest, ShowingReadsTheStoredLanguageForTheBoxTheHolderAndTheHelp) {

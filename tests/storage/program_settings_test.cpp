@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -141,6 +142,44 @@ TEST_F(ProgramSettingsTest, SavedChoicesComeBackAtTheNextStart) {
   EXPECT_EQ(state->Units.CurrencySymbol, "ABCD");  // used cut to 4
   EXPECT_EQ(loaded.NumberFormat, 2);
   EXPECT_EQ(loaded.LanguageIndex, 1);
+}
+
+// Files of earlier versions lack the keys of the CO2 factor and the two report switches.
+TEST_F(ProgramSettingsTest, AnOlderFileGivesTheDefaultReportSwitchesAndFactor) {
+  Set("SETUP/PROGRAM/L2", false);
+  Set("SETUP/PROGRAM/FFU", 2);
+  settings.LoadOptions(*state, locale);
+  EXPECT_FALSE(state->Options.ShowAllMethodsPage);
+  EXPECT_TRUE(state->Options.ShowCo2InSavingsBox);
+  EXPECT_DOUBLE_EQ(state->Options.Co2FactorKgPerKWh, 0.37);
+  EXPECT_FALSE(state->Options.ReportOptions[1]);
+}
+
+TEST_F(ProgramSettingsTest, TheFactorAndTheReportSwitchesAreStoredAndComeBack) {
+  SetupChoices choices;
+  choices.NumberFormat = 2;  // "," decimals on screen; the stored text keeps "."
+  choices.Co2FactorKgPerKWh = 0.412;
+  choices.ShowAllMethodsPage = true;
+  choices.ShowCo2InSavingsBox = false;
+  settings.SaveOptions(choices);
+  EXPECT_EQ(store.value("SETUP/PROGRAM/CO2").toString(), "0.412");
+  EXPECT_TRUE(store.value("SETUP/PROGRAM/LAM").toBool());
+  EXPECT_FALSE(store.value("SETUP/PROGRAM/LCO2").toBool());
+  store.sync();
+  QFile file(store.fileName());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("PROGRAM\\CO2=0.412")) << text.toStdString();
+
+  settings.LoadOptions(*state, locale);
+  EXPECT_DOUBLE_EQ(state->Options.Co2FactorKgPerKWh, 0.412);
+  EXPECT_TRUE(state->Options.ShowAllMethodsPage);
+  EXPECT_FALSE(state->Options.ShowCo2InSavingsBox);
+
+  choices.Co2FactorKgPerKWh = 0.0;
+  settings.SaveOptions(choices);
+  settings.LoadOptions(*state, locale);
+  EXPECT_EQ(state->Options.Co2FactorKgPerKWh, 0.0);
 }
 
 TEST_F(ProgramSettingsTest, SavingLeavesTheCustomReportDetailsAlone) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "support/fake_locale.h"
 
@@ -95,6 +97,78 @@ TEST_F(SetupChoicesTest, ChoicesOfAnUnchangedDialogLeaveTheStateAsItWas) {
   EXPECT_EQ(state->Options.LogoFile, "/home/a/logo.png");
   EXPECT_TRUE(state->Options.ShowPreviewThumbnails);
 }
+
+TEST_F(SetupChoicesTest, CarryTheCo2FactorAndTheReportSwitches) {
+  SetupChoices choices = CurrentChoices(*state);
+  EXPECT_DOUBLE_EQ(choices.Co2FactorKgPerKWh, 0.37);
+  EXPECT_FALSE(choices.ShowAllMethodsPage);
+  EXPECT_TRUE(choices.ShowCo2InSavingsBox);
+  choices.Co2FactorKgPerKWh = 0.412;
+  choices.ShowAllMethodsPage = true;
+  choices.ShowCo2InSavingsBox = false;
+  ApplyChoices(*state, choices, locale);
+  EXPECT_DOUBLE_EQ(state->Options.Co2FactorKgPerKWh, 0.412);
+  EXPECT_TRUE(state->Options.ShowAllMethodsPage);
+  EXPECT_FALSE(state->Options.ShowCo2InSavingsBox);
+  EXPECT_DOUBLE_EQ(CurrentChoices(*state).Co2FactorKgPerKWh, 0.412);
+}
+
+struct Co2TextCase {
+  const char* name;
+  double factor;
+  NumberSeparators separators;
+  const char* text;
+};
+
+class Co2FactorShown : public ::testing::TestWithParam<Co2TextCase> {};
+
+TEST_P(Co2FactorShown, InTheUsersNotationWithTwoToFourDecimals) {
+  const Co2TextCase& c = GetParam();
+  EXPECT_EQ(Co2FactorText(c.factor, c.separators), c.text);
+  EXPECT_DOUBLE_EQ(*Co2FactorFromText(c.text, c.separators), c.factor);  // reads back
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Factors, Co2FactorShown,
+    ::testing::Values(Co2TextCase{"Default", 0.37, {".", ","}, "0.37"},
+                      Co2TextCase{"CommaDecimals", 0.37, {",", "."}, "0,37"},
+                      Co2TextCase{"Zero", 0.0, {".", ","}, "0.00"},
+                      Co2TextCase{"Whole", 2.0, {",", " "}, "2,00"},
+                      Co2TextCase{"ThreeDecimals", 0.385, {".", ","}, "0.385"},
+                      Co2TextCase{"FourDecimals", 0.4125, {",", "."}, "0,4125"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Co2InputCase {
+  const char* name;
+  const char* text;
+  NumberSeparators separators;
+  std::optional<double> factor;
+};
+
+class Co2FactorTyped : public ::testing::TestWithParam<Co2InputCase> {};
+
+TEST_P(Co2FactorTyped, IsANumberFromZeroToTheMost) {
+  const Co2InputCase& c = GetParam();
+  const std::optional<double> factor = Co2FactorFromText(c.text, c.separators);
+  ASSERT_EQ(factor.has_value(), c.factor.has_value());
+  if (factor) EXPECT_DOUBLE_EQ(*factor, *c.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Co2FactorTyped,
+    ::testing::Values(Co2InputCase{"Point", "0.5", {".", ","}, 0.5},
+                      Co2InputCase{"Comma", "0,42", {",", "."}, 0.42},
+                      Co2InputCase{"Blanks", " 0.3 ", {".", ","}, 0.3},
+                      Co2InputCase{"Zero", "0", {".", ","}, 0.0},
+                      Co2InputCase{"TheMost", "2", {".", ","}, 2.0},
+                      Co2InputCase{"AboveTheMost", "2.01", {".", ","}, std::nullopt},
+                      Co2InputCase{"Negative", "-0.1", {".", ","}, std::nullopt},
+                      Co2InputCase{"Empty", "", {".", ","}, std::nullopt},
+                      Co2InputCase{"Word", "abc", {".", ","}, std::nullopt},
+                      Co2InputCase{"OtherNotation", "0,5", {".", ","}, std::nullopt},
+                      Co2InputCase{"TwoPoints", "0.3.1", {".", ","}, std::nullopt},
+                      Co2InputCase{"Exponent", "4e-1", {".", ","}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kavro

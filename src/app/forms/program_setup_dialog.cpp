@@ -108,6 +108,10 @@ void ProgramSetupDialog::ShowChoices(const SetupChoices& choices) {
   ui_->L9->setChecked(choices.ShowUnitsOverview);
   ui_->LE1->setChecked(choices.ShowExportSelection);
   ui_->RE1->setChecked(choices.ShowPreviewThumbnails);
+  ui_->LAM->setChecked(choices.ShowAllMethodsPage);
+  ui_->LCO2->setChecked(choices.ShowCo2InSavingsBox);
+  ui_->CO2FACTOR->setText(
+      QString::fromStdString(Co2FactorText(choices.Co2FactorKgPerKWh, state_->Separators)));
   ui_->OutlookActive->setChecked(state_->Options.UseOutlook);
   ui_->PRBY->setPlainText(QString::fromStdString(choices.PreparedBy));
   ui_->CompanyInfo->setPlainText(QString::fromStdString(choices.CompanyInfo));
@@ -145,6 +149,12 @@ SetupChoices ProgramSetupDialog::Choices() const {
   choices.ShowUnitsOverview = ui_->L9->isChecked();
   choices.ShowExportSelection = ui_->LE1->isChecked();
   choices.ShowPreviewThumbnails = ui_->RE1->isChecked();
+  choices.ShowAllMethodsPage = ui_->LAM->isChecked();
+  choices.ShowCo2InSavingsBox = ui_->LCO2->isChecked();
+  // A text that is no factor keeps the factor in use; "&Save and Exit" refuses it first.
+  choices.Co2FactorKgPerKWh =
+      Co2FactorFromText(ui_->CO2FACTOR->text().toStdString(), state_->Separators)
+          .value_or(state_->Options.Co2FactorKgPerKWh);
   choices.PreparedBy = ui_->PRBY->toPlainText().toStdString();
   choices.CompanyInfo = ui_->CompanyInfo->toPlainText().toStdString();
   choices.LogoFile = ui_->LOGOFILEN->text().toStdString();
@@ -174,12 +184,29 @@ void ProgramSetupDialog::ViewLogo() {
 }
 
 void ProgramSetupDialog::SaveAndExit() {
+  if (!Co2FactorAccepted()) return;
   const SetupChoices choices = Choices();
   settings_->SaveOptions(choices);
   ApplyChoices(*state_, choices, *locale_);
   SelectHelpAndHolder();
   ApplyDialogLanguage();
   accept();
+}
+
+bool ProgramSetupDialog::Co2FactorAccepted() {
+  const NumberSeparators& separators = state_->Separators;
+  if (Co2FactorFromText(ui_->CO2FACTOR->text().toStdString(), separators)) return true;
+  const QString factor =
+      QString::fromStdString(Co2FactorText(state_->Options.Co2FactorKgPerKWh, separators));
+  const QString message = QString::fromStdString(WindowTable(*this).LookUpText("IDS_1"))
+                              .arg(QString::fromStdString(Co2FactorText(kMostCo2Factor, separators)),
+                                   factor);
+  ui_->CO2FACTOR->setText(factor);
+  ShowPage(kUnitsPage);
+  if (logoHooks_.Warn) logoHooks_.Warn(this, message);
+  ui_->CO2FACTOR->setFocus();
+  ui_->CO2FACTOR->selectAll();
+  return false;
 }
 
 // The choice in the box takes effect only when saved: the dialog keeps the stored language.

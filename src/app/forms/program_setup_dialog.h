@@ -21,8 +21,8 @@ class ProgramSettings;
 struct SetupChoices;
 class TranslationTable;
 
-// Program Setup: preferences, report layout, engineering units, currency and number notation
-// on five pages. "&Save and Exit" stores the choices and applies them at once; "&Cancel" keeps
+// Program Setup: preferences, report layout, engineering units (with the CO2 emission factor),
+// currency and number notation on five pages. "&Save and Exit" stores the choices and applies them at once; "&Cancel" keeps
 // everything as it was.
 class ProgramSetupDialog : public QDialog {
   Q_OBJECT
@@ -32,6 +32,8 @@ class ProgramSetupDialog : public QDialog {
   static constexpr int kReportLayoutPage = 1;
   static constexpr int kUnitsPage = 2;
 
+  // `logoHooks` answer the logo dialog's platform dialogs; their warning also carries this
+  // dialog's own.
   explicit ProgramSetupDialog(QWidget* parent = nullptr,
                               LogoDialogHooks logoHooks = SystemLogoDialogHooks());
   ~ProgramSetupDialog() override;
@@ -62,6 +64,9 @@ class ProgramSetupDialog : public QDialog {
   void ShowLogoFile(const QString& path);
   void ViewLogo();
   void SaveAndExit();
+  // Whether the CO2 factor field holds a factor; otherwise says so, shows the factor in use
+  // again and leaves the focus in the field.
+  bool Co2FactorAccepted();
   void LanguageComboChange();
   void ApplyDialogLanguage();
   void SelectHelpAndHolder();
