@@ -26,17 +26,17 @@ std::optional<double> CheckedMethodEnergyCost(const AnalysisState& state, const 
   return std::nullopt;
 }
 
-std::string PaybackText(const AnalysisState& state, const TranslationTable& messages) {
-  const double years = state.Money.SimplePayback;
+}  // namespace
+
+std::string PaybackText(double years, const NumberSeparators& separators,
+                        const TranslationTable& messages) {
   if (years <= kImmediatePayback) return messages.LookUpText("IDS_91");
   if (years > kLongestPaybackShown) return messages.LookUpText("IDS_90");
   // The German word carries a blank of its own (" Jahre"); one blank separates number and word.
   std::string word = messages.LookUpText("IDS_89");
   word.erase(0, word.find_first_not_of(' '));
-  return FormatGroupedNumber(years, 2, state.Separators) + " " + word;
+  return FormatGroupedNumber(years, 2, separators) + " " + word;
 }
-
-}  // namespace
 
 void ShowSavings(AnalysisState& state, FormTexts& form, const TranslationTable& messages) {
   CostResults& money = state.Money;
@@ -74,7 +74,7 @@ void ShowSavings(AnalysisState& state, FormTexts& form, const TranslationTable& 
   const double investment = money.DriveCost - money.InitialCostSavings - money.UtilityIncentive;
   if (yearly > 0.0) {
     money.SimplePayback = investment / yearly;
-    form.SetText("PAYBACKLABEL", PaybackText(state, messages));
+    form.SetText("PAYBACKLABEL", PaybackText(money.SimplePayback, state.Separators, messages));
   } else {
     money.SimplePayback = kNeverPaysBack;
     form.SetText("PAYBACKLABEL", messages.LookUpText("IDS_92"));

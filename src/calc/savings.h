@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "model/number_separators.h"
 
 namespace kavro {
 
@@ -14,6 +17,11 @@ struct CostResults;
 // incentive, the simple payback with its text from `messages` (the main window's table) and the
 // five-year PaybackSeries.
 void ShowSavings(AnalysisState& state, FormTexts& form, const TranslationTable& messages);
+
+// A simple payback of `years` that is paid back at all, as the savings step shows it:
+// "Immediate" up to 0.05 years, the years with two decimals up to 5, "More than 5 years" beyond.
+std::string PaybackText(double years, const NumberSeparators& separators,
+                        const TranslationTable& messages);
 
 // The fixed minimum of the payback chart's value axis: 1.1 x the position at year 0 while the
 // drive starts out owing money; nothing (automatic axis) otherwise.
