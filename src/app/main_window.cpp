@@ -160,6 +160,8 @@ void MainWindow::PropertiesClick(int page) {
   SwitchLanguage();
   RefreshUnitLabels(state_, *form_);
   ApplyCurrencyCaptions(state_, *form_);
+  // The CO2 factor, currency and language of the results may have changed.
+  RefreshCharts();
 }
 
 void MainWindow::SwitchLanguage() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/click_filter.h"
+#include "app/co2_savings.h"
 #include "app/forms/graph_panel.h"
 #include "app/forms/matrix_view_dialog.h"
 #include "app/main_window.h"
@@ -74,6 +75,7 @@ void MainWindow::RefreshCharts() {
       if (form_->IsChecked(button)) FillComparisonCharts(charts_, state_, *form_, method);
     }
     FillPaybackChart(charts_, state_);
+    ShowCo2Savings(state_, *form_);
   }
   views_.Render(charts_);
 }
