@@ -139,6 +139,9 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void ConnectReport();
   void ApplyLegendWording();
   void ShowGraphPanel(int tab);
+  void OpenGraphTab(int tab);
+  void ShowBaselineComparison();
+  void ChooseBaseline(const QString& button);
   void PrintChartClick(std::string_view chart);
   bool SaveBeforeOpening(const char* pumpKey, const char* fanKey);
   OpenResult OpenPath(const std::string& path);

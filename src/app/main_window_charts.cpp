@@ -6,6 +6,7 @@
 #include <QtCharts/QChartView>
 #include <vector>
 
+#include "app/baseline_comparison_view.h"
 #include "app/click_filter.h"
 #include "app/co2_savings.h"
 #include "app/forms/graph_panel.h"
@@ -17,6 +18,7 @@
 #include "calc/duty_panel.h"
 #include "input/advanced_panel.h"
 #include "model/analysis_state.h"
+#include "output/baseline_comparison.h"
 #include "output/chart_filling.h"
 #include "output/chart_printing.h"
 #include "output/chart_wording.h"
@@ -36,6 +38,7 @@ constexpr std::pair<const char*, ControlMethod> kMethods[] = {
 constexpr int kPowerTab = 0;
 constexpr int kEnergyTab = 1;
 constexpr int kPaybackTab = 2;
+constexpr int kBaselinesTab = 5;
 
 }  // namespace
 
@@ -76,15 +79,48 @@ void MainWindow::RefreshCharts() {
     }
     FillPaybackChart(charts_, state_);
     ShowCo2Savings(state_, *form_);
+    // Only while it can be seen: opening the panel fills it.
+    if (form_->IsVisible("GraphPanel")) ShowBaselineComparison();
   }
   views_.Render(charts_);
 }
 
+void MainWindow::ShowBaselineComparison() {
+  if (auto* panel = findChild<GraphPanel*>()) {
+    panel->Baselines().Show(CompareBaselines(state_, *form_, messages_));
+  }
+}
+
 void MainWindow::ShowGraphPanel(int tab) {
   if (calcPanel_->currentIndex() == kEnergySavingsPage) tab = kPaybackTab;
+  OpenGraphTab(tab);
+}
+
+void MainWindow::OpenGraphTab(int tab) {
   form_->SetVisible("CalcPanel", false);
   form_->SetVisible("GraphPanel", true);
   if (auto* tabs = findChild<QTabWidget*>(QStringLiteral("GraphControl"))) tabs->setCurrentIndex(tab);
+  if (state_.AnalysisActive()) ShowBaselineComparison();
+}
+
+// A row of the comparison chooses its baseline as its button on the comparison step does, then
+// the page change recalculates and shows the savings against it. The comparison stays in view
+// unless the page change sends the user to a step that needs attention.
+void MainWindow::ChooseBaseline(const QString& button) {
+  auto* method = qobject_cast<QAbstractButton*>(form_->Find(button.toStdString()));
+  if (method == nullptr || method->isChecked()) {
+    ShowBaselineComparison();
+    return;
+  }
+  method->click();
+  const int page = calcPanel_->currentIndex();
+  CalcPanelChange(page);
+  if (calcPanel_->currentIndex() == page) {
+    OpenGraphTab(kBaselinesTab);
+  } else {
+    form_->SetVisible("GraphPanel", false);
+    form_->SetVisible("CalcPanel", true);
+  }
 }
 
 // Without a printer the user is told, and where the print dialog can still print into a PDF
@@ -94,7 +130,13 @@ void MainWindow::PrintChartClick(std::string_view chart) {
     feedback_->ShowMessage(NoPrinterMessage(chart), MessageKind::Information);
     if (!PrintDialogWithoutPrinter()) return;
   }
+  // The comparison's chart is drawn by its own view, named like the others.
   QWidget* view = views_.View(chart);
+  if (view == nullptr) {
+    const QString name = QString::fromUtf8(chart.data(), static_cast<qsizetype>(chart.size()));
+    view = findChild<QWidget*>(name + QStringLiteral("View"));
+  }
+  if (view == nullptr) return;
   PrintWithDialog(fileDialogs_.PrintSetup, this,
                   [view](QPrinter& printer) { return PaintChartPage(view, printer); });
 }
@@ -110,6 +152,7 @@ void MainWindow::ConnectCharts() {
     onClick(name, [this] { ShowGraphPanel(kPowerTab); });
   }
   onClick("GraphStep5", [this] { ShowGraphPanel(kEnergyTab); });
+  onClick("AllMethodsStep6", [this] { OpenGraphTab(kBaselinesTab); });
   onClick("BitBtn8", [this] {
     form_->SetVisible("GraphPanel", false);
     form_->SetVisible("CalcPanel", true);
@@ -150,6 +193,8 @@ void MainWindow::ConnectCharts() {
   });
   if (auto* panel = findChild<GraphPanel*>()) {
     onClick("BitBtn15", [this, panel] { PrintChartClick(panel->ActiveChart()); });
+    connect(&panel->Baselines(), &BaselineComparisonView::Chosen, this,
+            &MainWindow::ChooseBaseline);
   }
   if (auto* years = findChild<QComboBox*>(QStringLiteral("YearsCombo"))) {
     connect(years, &QComboBox::currentIndexChanged, this, [this](int item) {

@@ -106,6 +106,8 @@ TEST(EnergySavingsPage, HoldsTheCostComparisonSavingsAndPayback) {
                              Label("CO2SAVINGS_Caption", "Annual CO\u2082 Savings:"),
                              Label("CO2SAVINGS", ""),
                              Button("GraphStep6", "Payback Graph"),
+                             Button("AllMethodsStep6", "All Control Methods",
+                                    "Compare the drive with every control method"),
                              Button("BitBtn40", "Help", "Get help!"),
                              Button("GoForwardButton4", "&Continue"),
                              Button("GoBackButton4", "&Go Back"),

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <string>
+#include <vector>
 
 #include "support/form_checks.h"
 
@@ -22,15 +26,48 @@ const test::Component kPaybackTab[] = {{"PayBackChart1", Kind::Frame},
 const test::Component kDutyTab[] = {{"DutyChart3", Kind::Frame}};
 const test::Component kCurveTab[] = {{"ControlChart2", Kind::Frame}};
 
+// A heading per column, the units below them, and a row per baseline: its button and figures.
+std::vector<test::Component> AllMethodsTab() {
+  std::vector<test::Component> components = {
+      {"BaselineChart", Kind::Frame},
+      {"BaselineMethodHeading", Kind::Label, "Control Method"},
+      {"BaselineEnergyHeading", Kind::Label, "Annual Energy"},
+      {"BaselineEnergyUnit", Kind::Label, "(kWh/year)"},
+      {"BaselineCostHeading", Kind::Label, "Annual Energy Cost"},
+      {"BaselineCostUnit", Kind::Label, "($)"},
+      {"BaselineSavedHeading", Kind::Label, "Energy Saved"},
+      {"BaselineSavedUnit", Kind::Label, "(kWh/year)"},
+      {"BaselineSavingsHeading", Kind::Label, "Energy Cost Savings"},
+      {"BaselineSavingsUnit", Kind::Label, "($)"},
+      {"BaselinePaybackHeading", Kind::Label, "Simple Payback"},
+      {"BaselineCo2Heading", Kind::Label, "CO₂ Saved"},
+      {"BaselineCo2Unit", Kind::Label, "(kg/year)"}};
+  const std::pair<const char*, const char*> methods[] = {{"R1", "Constant Volume"},
+                                                         {"R2", "Cycling"},
+                                                         {"R3", "2 Speed Motor"},
+                                                         {"R4", "Outlet Dampers"},
+                                                         {"R5", "Inlet Guide Vanes"}};
+  for (const auto& [button, caption] : methods) {
+    const std::string row = std::string("Baseline") + button;
+    components.push_back({row, Kind::Radio, caption});
+    for (const char* column : {"Energy", "Cost", "Saved", "Savings", "Payback", "Co2"}) {
+      components.push_back({row + column, Kind::Label, ""});
+    }
+  }
+  return components;
+}
+
 TEST(GraphPanel, CarriesTheChartsAndButtons) {
   GraphPanel panel;
   EXPECT_EQ(panel.objectName(), "GraphPanel");
+  const std::vector<test::Component> allMethods = AllMethodsTab();
   const std::pair<const char*, std::span<const test::Component>> pages[] = {
       {"TabSheet3", kPowerTab},
       {"TabSheet4", kEnergyTab},
       {"TabSheet9", kPaybackTab},
       {"TabSheet10", kDutyTab},
-      {"TabSheet11", kCurveTab}};
+      {"TabSheet11", kCurveTab},
+      {"TabSheet12", allMethods}};
   for (const auto& [page, components] : pages) {
     auto* tab = panel.findChild<QWidget*>(page);
     ASSERT_NE(tab, nullptr) << page;
@@ -40,7 +77,7 @@ TEST(GraphPanel, CarriesTheChartsAndButtons) {
   EXPECT_EQ(panel.findChild<QPushButton*>("BitBtn15")->text(), "Print Graph");
 }
 
-TEST(GraphPanel, FiveTabsInOrderAndTheChartEachPrints) {
+TEST(GraphPanel, TabsInOrderAndTheChartEachPrints) {
   GraphPanel panel;
   auto* tabs = panel.findChild<QTabWidget*>("GraphControl");
   ASSERT_NE(tabs, nullptr);
@@ -53,9 +90,10 @@ TEST(GraphPanel, FiveTabsInOrderAndTheChartEachPrints) {
                           {"TabSheet4", "Annual Energy Required", "PowerChart2"},
                           {"TabSheet9", "Payback", "PayBackChart1"},
                           {"TabSheet10", "Duty Cycle", "DutyChart3"},
-                          {"TabSheet11", "Fan and Control Curve Data", "ControlChart2"}};
-  ASSERT_EQ(tabs->count(), 5);
-  for (int i = 0; i < 5; ++i) {
+                          {"TabSheet11", "Fan and Control Curve Data", "ControlChart2"},
+                          {"TabSheet12", "All Control Methods", "BaselineChart"}};
+  ASSERT_EQ(tabs->count(), 6);
+  for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(tabs->widget(i)->objectName(), expected[i].page);
     EXPECT_EQ(tabs->tabText(i), expected[i].caption);
     tabs->setCurrentIndex(i);
@@ -72,6 +110,25 @@ TEST(GraphPanel, YearsComboOffersOneToFiveYearsAndStartsAtFive) {
   ASSERT_EQ(years->count(), items.size());
   for (int i = 0; i < years->count(); ++i) EXPECT_EQ(years->itemText(i), items[i]);
   EXPECT_EQ(years->currentIndex(), 4);
+}
+
+// The comparison with its longest texts, all in bold as on the chosen row: every heading and
+// figure whole, the chart below.
+TEST(GraphPanel, AllControlMethodsFitThePage) {
+  GraphPanel panel;
+  panel.findChild<QTabWidget*>("GraphControl")->setCurrentIndex(5);
+  auto* page = panel.findChild<QWidget*>("TabSheet12");
+  QFont bold = page->font();
+  bold.setBold(true);
+  for (QWidget* text : page->findChildren<QWidget*>(QRegularExpression("^Baseline"))) {
+    text->setFont(bold);
+  }
+  for (QLabel* label : page->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) label->setText("-$ 12,345,678");
+  }
+  panel.findChild<QLabel*>("BaselineR1Payback")->setText("More than 5 years");
+  test::ExpectTidyLayout(panel, test::kPageSize);
+  EXPECT_GE(panel.findChild<QWidget*>("BaselineChart")->height(), 240);
 }
 
 TEST(GraphPanel, ChartsFillThePageAboveTheButtons) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -125,6 +126,22 @@ void FillEnergySavings(QWidget& page) {
   test::FillEmptyLabels(page, "-12.345.678,90 \u20ac");
 }
 
+// The comparison of every control method, its chosen row bold, with long German figures.
+void FillAllControlMethods(QWidget& panel) {
+  panel.findChild<QTabWidget*>("GraphControl")->setCurrentIndex(5);
+  auto* page = panel.findChild<QWidget*>("TabSheet12");
+  WidgetForm form(page);
+  form.SetText("BaselineR1", "Konstanter Volumenstrom");
+  QFont bold = page->font();
+  bold.setBold(true);
+  for (const char* name : {"BaselineR1", "BaselineR1Energy", "BaselineR1Cost", "BaselineR1Saved",
+                           "BaselineR1Savings", "BaselineR1Payback", "BaselineR1Co2"}) {
+    form.Find(name)->setFont(bold);
+  }
+  form.SetText("BaselineR1Payback", "Mehr als 5 Jahre");
+  test::FillEmptyLabels(*page, "-12.345.678 \u20ac");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , GermanLayout,
     testing::Values(
@@ -158,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                  FillEnergySavings},
         FormCase{"ReportPage", MainWindowPart<ReportPage>(), {1240, 650}, Check::LaidOut},
         FormCase{"GraphPanel", MainWindowPart<GraphPanel>(), ::test::kPageSize, Check::Tidy},
+        FormCase{"GraphPanelAllControlMethods", MainWindowPart<GraphPanel>(), ::test::kPageSize,
+                 Check::Tidy, FillAllControlMethods},
         FormCase{"ApplicationSelection", DialogInGerman<AppSelectionDialog>(), {}, Check::Tidy},
         FormCase{"UnitsOverview", DialogInGerman<UnitsOverviewDialog>(), {}, Check::Tidy},
         FormCase{"CompanyLogo", DialogInGerman<CompanyLogoDialog>(), {}, Check::Tidy}),
