@@ -111,6 +111,21 @@ TEST_F(AllControlMethodsTest, PickingARowChoosesItsBaselineAsItsButtonDoes) {
   EXPECT_EQ(form().Text("ENERGYCOSTSAVINGS"), Cell("R1", "Savings"));
 }
 
+// Choosing the two-speed motor with time shares that do not make 100 % stops where the
+// comparison step would: the user is shown the shares to mend.
+TEST_F(AllControlMethodsTest, AChoiceTheStepsRefuseLeadsToWhatNeedsMending) {
+  OpenComparison("office-supply-fan-us.SVX");
+  form().SetText("A172", "80");
+  form().SetText("A173", "15");
+  form().SetText("A176", "0");
+  Click("BaselineR3");
+  EXPECT_EQ(feedback.Keys(), std::vector<std::string>{"IDS_102"});
+  EXPECT_TRUE(form().IsVisible("CalcPanel"));
+  EXPECT_FALSE(form().IsVisible("GraphPanel"));
+  EXPECT_EQ(calcPanel()->currentIndex(), kComparisonPage);
+  EXPECT_TRUE(form().IsVisible("TwoSpeedMotorPanel"));
+}
+
 TEST_F(AllControlMethodsTest, APumpComparesItsFourBaselines) {
   OpenComparison("chilled-water-pump-us.SVX");
   for (const char* button : {"R1", "R2", "R3", "R4"}) {
