@@ -125,6 +125,16 @@ def page1():
     for caption, value, cx, vx, y, cw, vw, de, en in savings:
         o.append((T, caption, cx, y, cw, 5, "nowrap", de, en))
         o.append((T, value, vx, y, vw, 5, "right nowrap", "", ""))
+    # CO2 of both systems per year, beside the incentive note; shown only with its option.
+    o += [
+        (T, "CO2_TITLE", 140, 223, 54, 5, "bold nowrap", "CO₂ pro Jahr (kg)", "CO₂ per Year (kg)"),
+        (T, "CO2_COMPARE_CAPTION", 140, 228, 33, 4, "px=11 nowrap", "Vergleichssystem:", "Comparison System:"),
+        (T, "CO2_COMPARE_FIELD", 173, 228, 21, 4, "px=11 right nowrap", "", ""),
+        (T, "CO2_DRIVE_CAPTION", 140, 232, 33, 4, "px=11 nowrap", "FU-System:", "Drive System:"),
+        (T, "CO2_DRIVE_FIELD", 173, 232, 21, 4, "px=11 right nowrap", "", ""),
+        (T, "CO2_SAVINGS_CAPTION", 140, 236, 33, 4, "px=11 bold nowrap", "Einsparung:", "Savings:"),
+        (T, "CO2_SAVINGS_FIELD", 173, 236, 21, 4, "px=11 bold right nowrap", "", ""),
+    ]
     o.append((T, "DISCLAIMER", 2, 249, 192, 4, "px=11 nowrap",
               "Berechnungen basieren auf verfügbaren Daten. Norlind übernimmt keine Verantw. f. d. "
               "Genauigkeit d. bereitgest. Daten o. d. result. Berichts.",
@@ -146,6 +156,59 @@ def graph_page(n, pictures):
     places = [(2, 2), (3, 115)]
     for picture, (x, y) in zip(pictures, places):
         o.append((P, "ENERGY_PICTURE%d" % picture, x, y, 191, 100, "fit", "", ""))
+    return o + footer(n)
+
+
+# Columns of the page of every control method: (name, x, w, German heading, English heading);
+# the method column is left-aligned, the others right-aligned.
+ALL_METHODS_COLUMNS = [
+    ("METHOD", 3, 44, "Regelverfahren", "Control Method"),
+    ("ENERGY", 47, 22, "Jahres-\renergie\r(kWh/Jahr)", "Annual\rEnergy\r(kWh/Year)"),
+    ("COST", 69, 24, "Jahres-\renergie-\rkosten", "Annual\rEnergy\rCost"),
+    ("SAVED", 93, 24, "Energie-\reinsparung\r(kWh/Jahr)", "Energy\rSaved\r(kWh/Year)"),
+    ("SAVINGS", 117, 25, "Energie-\rkosten-\reinsparung", "Energy\rCost\rSavings"),
+    ("PAYBACK", 142, 30, "Einfache\rAmortisations-\rzeit", "Simple\rPayback\rTime"),
+    ("CO2SAVED", 172, 22, "CO₂-\rEinsparung\r(kg/Jahr)", "CO₂\rSaved\r(kg/Year)"),
+]
+ALL_METHODS_ROWS = 5  # a fan's five baselines; a pump leaves the last row empty
+
+
+def all_methods_page(n):
+    o = [
+        (R, "ALLM_FRAME", 0, 0, 196, 243, "frame", "", ""),
+        (T, "ALLM_TITLE", 3, 4, 190, 7, "bold px=16 nowrap", "Alle Regelverfahren im Vergleich", "All control methods compared"),
+        (T, "ALLM_INTRO", 3, 12, 190, 5, "nowrap",
+         "Der FU gegen jedes Regelverfahren, mit gleichem Arbeitszyklus, gleichen Kosten und Optionen.",
+         "The drive against each control method, with the same duty cycle, costs and options."),
+    ]
+    # Headings of three lines; the one-line method heading stands on their last line.
+    for name, x, w, de, en in ALL_METHODS_COLUMNS:
+        if name == "METHOD":
+            o.append((T, "ALLM_METHOD_HEADING", x, 29, w, 5, "bold nowrap", de, en))
+        else:
+            o.append((T, "ALLM_%s_HEADING" % name, x, 21, w, 13, "bold right nowrap", de, en))
+    o.append((L, "ALLM_HEADING_RULE", 3, 35, 191, 0, "", "", ""))
+    # The drive itself first, then one row per baseline.
+    o += [
+        (T, "ALLM_DRIVE_METHOD", 3, 37, 44, 5, "nowrap", "FU-System", "Drive System"),
+        (T, "ALLM_DRIVE_ENERGY", 47, 37, 22, 5, "right nowrap", "", ""),
+        (T, "ALLM_DRIVE_COST", 69, 37, 24, 5, "right nowrap", "", ""),
+        (L, "ALLM_DRIVE_RULE", 3, 43, 191, 0, "", "", ""),
+        # Moved to the chosen method's row when the report is filled.
+        (R, "ALLM_CHOSEN_FRAME", 1, 44, 194, 6, "frame", "", ""),
+    ]
+    for k in range(ALL_METHODS_ROWS):
+        y = 44.5 + 6 * k
+        for name, x, w, de, en in ALL_METHODS_COLUMNS:
+            align = "" if name == "METHOD" else "right "
+            o.append((T, "ALLM_%s%d" % (name, k + 1), x, y, w, 5, align + "nowrap", "", ""))
+    o += [
+        (T, "ALLM_CHOSEN_NOTE", 3, 76, 190, 5, "px=11 nowrap",
+         "Umrahmt: das Regelverfahren dieser Analyse. Einsparungen und Amortisation gelten gegenüber dem FU-System.",
+         "Framed: the control method of this analysis. Savings and payback are those of the drive system against it."),
+        (T, "ALLM_CO2_FACTOR_CAPTION", 3, 81, 30, 5, "px=11 nowrap", "CO₂-Emissionsfaktor:", "CO₂ emission factor:"),
+        (T, "ALLM_CO2_FACTOR", 33, 81, 30, 5, "px=11 auto", "", ""),
+    ]
     return o + footer(n)
 
 
@@ -187,6 +250,7 @@ def cost_page():
 
 PAGES = [
     ("Page1", 255, page1()),
+    ("ALL_METHODS_PAGE", 245, all_methods_page(5)),
     ("GRAPH_PAGE1", 245, graph_page(1, [1, 2])),
     ("GRAPH_PAGE2", 245, graph_page(2, [3, 4])),
     ("GRAPH_PAGE3", 245, graph_page(3, [5])),
@@ -217,7 +281,10 @@ def object_xml(obj, german, logo):
             attrs.append(("size", word[3:]))
     head = "<%s %s" % (kind, " ".join("%s=%s" % (k, quoteattr(v)) for k, v in attrs))
     if kind == T:
-        return "%s>%s</%s>" % (head, escape(de if german else en), kind)
+        # A line break of a caption is kept as a character reference: XML readers turn a
+        # literal carriage return into a line feed.
+        text = escape(de if german else en).replace("\r", "&#13;")
+        return "%s>%s</%s>" % (head, text, kind)
     if "logo" in words:
         return "%s><data>%s</data></%s>" % (head, logo, kind)
     return head + "/>"

@@ -8,6 +8,9 @@
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/number_format.h"
+#include "output/baseline_comparison.h"
+#include "output/report_all_methods.h"
+#include "output/report_co2.h"
 #include "output/report_template.h"
 
 namespace kavro {
@@ -323,10 +326,13 @@ void EnergyReportBeforePrint(ReportTemplateObject& object, ReportTemplate& repor
   FillSpecial(object, state, form);
 }
 
-void FillEnergyReport(ReportTemplate& report, const AnalysisState& state, const FormTexts& form) {
+void FillEnergyReport(ReportTemplate& report, const AnalysisState& state, const FormTexts& form,
+                      const TranslationTable& messages) {
   for (auto& page : report.Pages) {
     for (auto& object : page.Objects) EnergyReportBeforePrint(object, report, state, form);
   }
+  FillSavingsCo2(report, state);
+  FillAllMethodsPage(report, state, form, CompareBaselines(state, form, messages));
 }
 
 }  // namespace kavro

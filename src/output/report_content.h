@@ -9,6 +9,7 @@ struct AnalysisState;
 class FormTexts;
 struct ReportTemplate;
 struct ReportTemplateObject;
+class TranslationTable;
 
 inline constexpr int kReportGraphCount = 5;
 
@@ -18,8 +19,11 @@ inline constexpr int kReportGraphCount = 5;
 void EnergyReportBeforePrint(ReportTemplateObject& object, ReportTemplate& report,
                              const AnalysisState& state, const FormTexts& form);
 
-// EnergyReportBeforePrint for every object of every page, in page order.
-void FillEnergyReport(ReportTemplate& report, const AnalysisState& state, const FormTexts& form);
+// EnergyReportBeforePrint for every object of every page, in page order; then the CO2 lines of
+// the savings box and the page of every control method, whose paybacks are worded by `messages`
+// (the main window's table in the report's language).
+void FillEnergyReport(ReportTemplate& report, const AnalysisState& state, const FormTexts& form,
+                      const TranslationTable& messages);
 
 // The customer lines of the report's address block, each ended by "\r".
 std::string CustomerBlock(const FormTexts& form);

@@ -95,8 +95,10 @@ QChar Separator(std::string_view text, char fallback) {
 }
 
 // The unit labels and currency symbols the report writes beside its numbers, the marks of the
-// two-speed motor's energies at high and low speed, and the word of the payback years.
-QStringList NumberUnits(const AnalysisState& state, const FormTexts& form) {
+// two-speed motor's energies at high and low speed, the word of the payback years and the unit
+// of the CO2 factor.
+QStringList NumberUnits(const AnalysisState& state, const FormTexts& form,
+                        const TranslationTable& messages) {
   QStringList units{QString::fromStdString(state.Units.CurrencySymbol.str()), QStringLiteral("%")};
   for (const char* label :
        {"A120Ext", "A121Ext", "A122Ext", "A123Ext", "A105Ext", "A106Ext", "A125Ext", "A107Ext",
@@ -107,9 +109,8 @@ QStringList NumberUnits(const AnalysisState& state, const FormTexts& form) {
     const QString mark = QString::fromStdString(form.Text(speed)).trimmed();
     if (!mark.isEmpty()) units.append(QLatin1Char('(') + mark + QLatin1Char(')'));
   }
-  TranslationTable messages = LoadTranslationTable(QStringLiteral("TFANFORM"));
-  messages.ApplyLanguage(LanguageColumn(state.LanguageIndex));
   units.append(QString::fromStdString(messages.LookUpText("IDS_89")).trimmed());
+  units.append(QStringLiteral("kg/kWh"));  // the CO2 factor
   units.removeAll(QString());
   units.removeDuplicates();
   return units;
@@ -119,14 +120,17 @@ QStringList NumberUnits(const AnalysisState& state, const FormTexts& form) {
 
 PreparedReport PrepareReport(ReportTemplate report, const AnalysisState& state,
                              const FormTexts& form, const QDate& date) {
-  FillEnergyReport(report, state, form);
+  // The main window's words, such as those of the payback, in the report's language.
+  TranslationTable messages = LoadTranslationTable(QStringLiteral("TFANFORM"));
+  messages.ApplyLanguage(LanguageColumn(state.LanguageIndex));
+  FillEnergyReport(report, state, form, messages);
   PreparedReport prepared;
   if (!report.Title.empty()) prepared.Title = QString::fromStdString(report.Title);
   prepared.PageSizeMm = QSizeF(report.PageWidth, report.PageHeight);
   prepared.MarginMm = report.Margin;
   prepared.DecimalSeparator = Separator(state.Separators.DecimalSeparator, '.');
   prepared.GroupSeparator = Separator(state.Separators.ThousandSeparator, ',');
-  prepared.NumberUnits = NumberUnits(state, form);
+  prepared.NumberUnits = NumberUnits(state, form, messages);
   prepared.Data = CollectReportData(state, form);
   const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
   int pageNumber = 0;

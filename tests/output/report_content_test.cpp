@@ -303,7 +303,10 @@ TEST(ReportTemplateFile, OtherLanguagesUseTheEnglishTemplate) {
   const ReportTemplate report = LoadReportTemplate(KAVRO_REPORT_TEMPLATE_DIR, 7);
   EXPECT_EQ(report.Name, "EnergyReport");
   EXPECT_EQ(report.Description, "Standard Report");
-  ASSERT_EQ(report.Pages.size(), 5u);
+  std::vector<std::string> pages;
+  for (const ReportTemplatePage& page : report.Pages) pages.push_back(page.Name);
+  EXPECT_EQ(pages, (Pages{"Page1", "ALL_METHODS_PAGE", "GRAPH_PAGE1", "GRAPH_PAGE2", "GRAPH_PAGE3",
+                          "COST_DETAIL_PAGE"}));
   EXPECT_EQ(report.Pages[0].BandHeight, 255);
 }
 
