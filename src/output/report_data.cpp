@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "calc/baselines.h"
 #include "i18n/language.h"
 #include "i18n/message_tables.h"
 #include "input/form_texts.h"
@@ -275,6 +276,15 @@ ReportDataTable Results(const Source& source) {
   add(w("XLS_ENERGY_OF").arg(compared), money.ComparisonKWh, 0, kwh);
   add(w("XLS_ENERGY_OF").arg(driveSystem), drive.AnnualEnergy, 0, kwh);
   add(w("XLS_ENERGY_SAVINGS"), money.ComparisonKWh - drive.AnnualEnergy, 0, kwh);
+  // The CO2 lines of the savings box, when the report prints them.
+  const double factor = source.State.Options.Co2FactorKgPerKWh;
+  if (source.State.Options.ShowCo2InSavingsBox && Co2Kg(0.0, factor)) {
+    const QString kg = w("XLS_KG_YEAR");
+    add(w("XLS_CO2_FACTOR"), factor, 3, w("XLS_KG_KWH"));
+    add(w("XLS_CO2_OF").arg(compared), *Co2Kg(money.ComparisonKWh, factor), 0, kg);
+    add(w("XLS_CO2_OF").arg(driveSystem), *Co2Kg(drive.AnnualEnergy, factor), 0, kg);
+    add(w("XLS_CO2_SAVINGS"), *Co2Kg(money.ComparisonKWh - drive.AnnualEnergy, factor), 0, kg);
+  }
   if (comparedCost) add(w("XLS_ENERGY_COST_OF").arg(compared), *comparedCost, 2, perYear);
   add(w("XLS_ENERGY_COST_OF").arg(driveSystem), drive.AnnualEnergyCost, 2, perYear);
   add(w("XLS_ENERGY_COST_SAVINGS"), money.EnergyCostSavings, 2, perYear);
@@ -292,6 +302,33 @@ ReportDataTable Results(const Source& source) {
         {Text(w("XLS_PAYBACK")), Text(source.FormText("PAYBACKLABEL")), Text(w("XLS_YEARS"))});
   } else {
     add(w("XLS_PAYBACK"), money.SimplePayback, kPaybackDecimals, w("XLS_YEARS"));
+  }
+  return table;
+}
+
+// Every baseline against the drive, as the report's page of every control method shows it.
+ReportDataTable AllMethods(const Source& source) {
+  const Wording& w = source.Words;
+  const double factor = source.State.Options.Co2FactorKgPerKWh;
+  const bool co2 = Co2Kg(0.0, factor).has_value();
+  const QString perYear = source.Currency();
+  ReportDataTable table{w("XLS_ALL_METHODS"),
+                        {w("XLS_METHOD"), w("XLS_ANNUAL_ENERGY"), w("XLS_ANNUAL_COST").arg(perYear),
+                         w("XLS_SAVED"), w("XLS_COST_SAVINGS").arg(perYear),
+                         w("XLS_PAYBACK_YEARS")},
+                        {}};
+  if (co2) table.Headings.push_back(w("XLS_CO2_SAVED"));
+  table.Headings.push_back(w("XLS_CHOSEN"));
+  for (const BaselineFigures& figures : EveryBaseline(source.State)) {
+    const std::string button(figures.Button);
+    std::vector<ReportDataValue>& values = table.Rows.emplace_back();
+    values = {Text(source.FormText(button.c_str())), Number(figures.AnnualEnergy),
+              Number(figures.AnnualEnergyCost, 2), Number(figures.SavedEnergy),
+              Number(figures.EnergyCostSavings, 2)};
+    values.push_back(figures.SimplePayback ? Number(*figures.SimplePayback, kPaybackDecimals)
+                                           : Text(w("XLS_NEVER")));
+    if (co2) values.push_back(Number(*Co2Kg(figures.SavedEnergy, factor)));
+    values.push_back(Text(source.Form.IsChecked(button) ? w("XLS_YES") : QString()));
   }
   return table;
 }
@@ -315,6 +352,7 @@ ReportData CollectReportData(const AnalysisState& state, const FormTexts& form) 
   data.DataSheetName = source.Words("XLS_DATA_SHEET");
   data.Tables = {Inputs(source), Bands(source),   TwoSpeed(source), Powers(source),
                  Costs(source),  Results(source), Payback(source)};
+  if (state.Options.ShowAllMethodsPage) data.Tables.push_back(AllMethods(source));
   return data;
 }
 

@@ -33,7 +33,9 @@ class FormTexts;
 
 // The analysis of the last calculation as tables, worded in the report's language: the inputs
 // as the wizard shows them, the ten duty bands and the power at every flow percent of each
-// control method, the two-speed motor, the costs and the savings.
+// control method, the two-speed motor, the costs and the savings (with the CO2 of the savings
+// box when the report prints it), and every baseline against the drive when the report has the
+// page of every control method.
 ReportData CollectReportData(const AnalysisState& state, const FormTexts& form);
 
 }  // namespace kavro

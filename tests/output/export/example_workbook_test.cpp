@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/wizard.h"
+#include "calc/baselines.h"
 #include "i18n/qt_dialog_texts.h"
 #include "output/export/report_engines.h"
 #include "support/main_window_fixture.h"
@@ -33,6 +34,7 @@ struct ExampleCase {
   const char* FileName;
   const char* Reader;
   const char* Script;
+  bool AllMethods = false;  // the report option of the page of every control method
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* out) {
@@ -90,6 +92,7 @@ class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterfac
       GTEST_SKIP() << "the Python module " << GetParam().Reader << " is not installed";
     }
     store.setValue("SETUP/PROGRAM/LANGUAGE", GetParam().Language);
+    store.setValue("SETUP/PROGRAM/LAM", GetParam().AllMethods);
     if (GetParam().CommaDecimals) locale = test::FakeLocale(NumberSeparators{",", "."});
     state->ProgramDir = KAVRO_REPORT_TEMPLATE_DIR;
     state->TempDir = folder.path().toStdString();
@@ -256,6 +259,40 @@ TEST_P(ExampleWorkbook, TheDataSheetHoldsTheAnalysisAsTables) {
   EXPECT_TRUE(at(powerHeadings + 102, 0).isEmpty());
 }
 
+// The page of every control method is a sheet like the others: a row per method, its name
+// beside its figures as numbers; the data sheet lists the methods too.
+TEST_P(ExampleWorkbook, ThePageOfEveryControlMethodIsASheetOfNumbers) {
+  const bool shown = GetParam().AllMethods;
+  ASSERT_EQ(report.Pages[1].Name == "ALL_METHODS_PAGE", shown);
+  EXPECT_EQ(sheets.back().Holding(German() ? "Alle Regelverfahren im Vergleich"
+                                           : "All control methods compared")
+                .size(),
+            shown ? 1u : 0u);
+  if (!shown) return;
+  const Sheet& page = sheets[1];
+  const double factor = state->Options.Co2FactorKgPerKWh;
+  const std::vector<BaselineFigures> baselines = EveryBaseline(*state);
+  for (std::size_t k = 0; k < baselines.size(); ++k) {
+    const std::string name = "ALLM_METHOD" + std::to_string(k + 1);
+    const std::vector<QJsonObject> method = page.Holding(Printed(name.c_str()));
+    ASSERT_EQ(method.size(), 1u) << name;
+    std::vector<double> numbers;
+    for (const auto& [place, cell] : page.Cells()) {
+      if (place.second == method[0]["row"].toInt() && cell["number"].toBool()) {
+        numbers.push_back(cell["value"].toDouble());
+      }
+    }
+    const BaselineFigures& figures = baselines[k];
+    for (const double expected :
+         {std::round(figures.AnnualEnergy), std::round(figures.AnnualEnergyCost),
+          std::round(figures.SavedEnergy), std::round(figures.EnergyCostSavings),
+          std::round(figures.SavedEnergy * factor)}) {
+      EXPECT_NE(std::find(numbers.begin(), numbers.end(), expected), numbers.end())
+          << name << " " << expected;
+    }
+  }
+}
+
 TEST_P(ExampleWorkbook, EverySheetPrintsOnePageWideOnTheReportsPaper) {
   for (const Sheet& sheet : sheets) {
     const QJsonObject setup = sheet.Setup();
@@ -277,13 +314,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ExampleCase{"FanXls", "office-supply-fan-us.SVX", 0, false, WriteReportXls,
                                 "fan.xls", "xlrd", test::kXlrdBook},
                     ExampleCase{"FanXlsxGerman", "office-supply-fan-us.SVX", 1, true,
-                                WriteReportXlsx, "fan.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
+                                WriteReportXlsx, "fan.xlsx", "openpyxl, PIL", test::kOpenpyxlBook,
+                                true},
                     ExampleCase{"PumpXlsGerman", "chilled-water-pump-us.SVX", 1, true,
-                                WriteReportXls, "pump.xls", "xlrd", test::kXlrdBook},
+                                WriteReportXls, "pump.xls", "xlrd", test::kXlrdBook, true},
                     ExampleCase{"PumpXlsx", "chilled-water-pump-us.SVX", 0, false, WriteReportXlsx,
                                 "pump.xlsx", "openpyxl, PIL", test::kOpenpyxlBook},
                     ExampleCase{"TwoSpeedPumpXls", "heating-pump-two-speed-si.SVX", 0, false,
-                                WriteReportXls, "two-speed.xls", "xlrd", test::kXlrdBook},
+                                WriteReportXls, "two-speed.xls", "xlrd", test::kXlrdBook, true},
                     ExampleCase{"DampersXlsx", "school-exhaust-fan-outlet-dampers-us.SVX", 0, false,
                                 WriteReportXlsx, "dampers.xlsx", "openpyxl, PIL",
                                 test::kOpenpyxlBook}),
