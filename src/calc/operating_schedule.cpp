@@ -26,20 +26,22 @@ int ScheduleHours(const OperatingSchedule& schedule) {
 }
 
 OperatingSchedule ScheduleForHours(int hours) {
-  // Within a couple of hours the schedule that reads most like the year (most weeks, then
-  // most days) beats an exact one.
-  constexpr int kCloseEnough = 2;
+  // Half a percent off reads better as the whole year than an exact figure in fewer weeks.
+  const double closeEnough = std::max(2.0, 0.005 * hours);
   OperatingSchedule nearest;
   int nearestError = std::abs(ScheduleHours(nearest) - hours);
   for (int weeks = 52; weeks >= 1; --weeks) {
+    OperatingSchedule best{0, 0, 0};
+    int bestError = -1;
     for (int tenths = 70; tenths >= 10; --tenths) {
       for (int perDay = 24; perDay >= 1; --perDay) {
         const OperatingSchedule candidate{perDay, tenths / 10.0, weeks};
         const int error = std::abs(ScheduleHours(candidate) - hours);
-        if (error <= kCloseEnough) return candidate;
-        if (error < nearestError) nearest = candidate, nearestError = error;
+        if (bestError < 0 || error < bestError) best = candidate, bestError = error;
       }
     }
+    if (bestError <= closeEnough) return best;
+    if (bestError < nearestError) nearest = best, nearestError = bestError;
   }
   return nearest;
 }

@@ -14,8 +14,9 @@ struct OperatingSchedule {
 int OperatingHoursPerYear(double runningShare);
 
 // A schedule whose yearly hours, as the duty cycle counts them (a 24 x 7 x 52 week year is
-// 8760 hours), come within two hours of `hours`, spread over the most weeks, then days, then
-// hours a day; the nearest one when none comes that close.
+// 8760 hours), come nearest to `hours` in the most weeks that come within half a percent (at
+// least two hours); among equally near ones the most days a week. The nearest of all when no
+// number of weeks comes that close.
 OperatingSchedule ScheduleForHours(int hours);
 
 // The yearly hours of a schedule as the duty cycle counts them.

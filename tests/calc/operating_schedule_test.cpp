@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ScheduleCase{"workingWeeks", 2080, {8, 5, 52}},
                     ScheduleCase{"halfTheYear", 4368, {12, 7, 52}},
                     // 13 h x 6.9 d x 52 w = 4664.4: an hour off, but all year round.
-                    ScheduleCase{"oddHours", 4665, {13, 6.9, 52}}),
+                    ScheduleCase{"oddHours", 4665, {13, 6.9, 52}},
+                    // 80 % of the year: 21 h x 6.4 d x 52 w = 6988.8, 19 h off.
+                    ScheduleCase{"mostOfTheYear", 7008, {21, 6.4, 52}},
+                    // Two hours off is close enough: one hour a week, spread over 32 weeks.
+                    ScheduleCase{"fewHours", 30, {1, 1, 32}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScheduleForHours, IsWithinHalfAPercentOfAnyYearlyTotalUpToFullDays) {
