@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/calculator.h"
+#include "app/duty_log_command.h"
 #include "app/field_event_filter.h"
 #include "app/help.h"
 #include "app/forms/about_box.h"
@@ -152,6 +153,9 @@ void MainWindow::ConnectCommands() {
     }
   }
   connect(ui_->ProgramSetup, &QAction::triggered, this, setup);
+  const auto dutyLog = [this] { DutyLogClick(*this); };
+  connect(ui_->DutyCycleFromLog, &QAction::triggered, this, dutyLog);
+  onClick("DutyLogButton", dutyLog);
   connect(ui_->OpenAnalysis, &QAction::triggered, this, &MainWindow::OpenFileClick);
   connect(ui_->SaveAnalysis, &QAction::triggered, this, &MainWindow::SaveFileClick);
   connect(ui_->SaveAnalysisAs, &QAction::triggered, this, &MainWindow::SaveAsClick);

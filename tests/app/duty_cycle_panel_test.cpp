@@ -32,6 +32,7 @@ std::vector<test::Component> DutyComponents() {
       {"DutyCycleChart", Kind::Frame},
       {"BitBtn18", Kind::Button, "Print Graph"},
       {"BitBtn10", Kind::Button, "Restore default values"},
+      {"DutyLogButton", Kind::Button, "From logged data…"},
       {"BitBtn3", Kind::Button, "&Go Back to Step 2."},
   };
   for (int row = 0; row < 10; ++row) {

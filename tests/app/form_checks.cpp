@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -75,6 +76,8 @@ void ExpectComponents(QWidget& root, std::span<const Component> components) {
     }
   }
   for (const QWidget* widget : root.findChildren<QWidget*>()) {
+    // A table's corner button is the table's own part.
+    if (qobject_cast<const QAbstractItemView*>(widget->parentWidget())) continue;
     if (ShowsText(widget) || IsChartPlace(widget)) {
       EXPECT_TRUE(listed.contains(widget->objectName()))
           << "not in the component list: " << widget->objectName().toStdString();

@@ -20,6 +20,7 @@
 #include "app/forms/about_box.h"
 #include "app/forms/app_selection_dialog.h"
 #include "app/forms/company_logo_dialog.h"
+#include "app/forms/duty_log_dialog.h"
 #include "app/forms/email_report_dialog.h"
 #include "app/forms/matrix_view_dialog.h"
 #include "app/forms/program_setup_dialog.h"
@@ -117,6 +118,7 @@ class TableCompleteness : public testing::TestWithParam<WindowCase> {
     if (windowClass == "TCLG") return std::make_unique<CompanyLogoDialog>();
     if (windowClass == "TAPPSEL2") return std::make_unique<AppSelectionDialog>();
     if (windowClass == "TMView") return std::make_unique<MatrixViewDialog>();
+    if (windowClass == "TDUTYLOG") return std::make_unique<DutyLogDialog>();
     if (windowClass == "TEMAILREPORT") {
       return std::make_unique<EmailReportDialog>(mail, feedback, holder);
     }
@@ -190,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"CompanyLogo", "TCLG", "", true},
                     WindowCase{"ApplicationSelection", "TAPPSEL2", "", true},
                     WindowCase{"MatrixView", "TMView", "", false},
-                    WindowCase{"EmailReport", "TEMAILREPORT", "MAILSTAT", true}),
+                    WindowCase{"EmailReport", "TEMAILREPORT", "MAILSTAT", true},
+                    WindowCase{"DutyLog", "TDUTYLOG",
+                               "DetectedFormat|DesignFlow|StoppedUnit|RowsValue|UsedValue|"
+                               "SkippedValue|SkippedLines|GapsValue|HoursValue|"
+                               "StoppedShareValue|ReadStatus|HoursPerYear",
+                               true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stored tables: every row of the translation holder and the e-mail dialog has both
