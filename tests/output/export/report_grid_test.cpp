@@ -151,7 +151,9 @@ TEST(ReportGrid, AColumnNeverPutsATextBeforeTheTextLeftOfItInItsRow) {
   const ReportGrid grid = BuildReportGrid(page, QSizeF(215.9, 279.4), 10);
   EXPECT_LT(CellOf(grid, "Page:").Column, CellOf(grid, "1").Column);
   for (const ReportGridCell& cell : grid.Cells) {
-    if (cell.Object->Name == "DRIVE_KW") EXPECT_EQ(cell.Column, CellOf(grid, "kWh/Year").Column);
+    if (cell.Object->Name == "DRIVE_KW") {
+      EXPECT_EQ(cell.Column, CellOf(grid, "kWh/Year").Column);
+    }
   }
   EXPECT_EQ(CellOf(grid, "$ 18,500").Column, CellOf(grid, "kWh/Year").Column);
   EXPECT_LT(CellOf(grid, "Drive System Inc. Initial Cost:").Column,
