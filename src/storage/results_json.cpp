@@ -27,6 +27,8 @@ class JsonWriter {
   void CloseArray() { text_ += ']', first_ = false; }
 
   void Number(std::string_view key, double value) { Key(key), AppendNumber(value); }
+  // Counts as plain digits, also where the shortest double form would use an exponent.
+  void Integer(std::string_view key, long long value) { Key(key), text_ += std::to_string(value); }
   void Boolean(std::string_view key, bool value) { Key(key), text_ += value ? "true" : "false"; }
   void String(std::string_view key, std::string_view value) { Key(key), AppendString(value); }
   void Null(std::string_view key) { Key(key), text_ += "null"; }
@@ -248,10 +250,10 @@ std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
   json.Close();
   if (dutyLog != nullptr) {
     json.Open("dutyLog");
-    json.Number("rows", dutyLog->Rows);
-    json.Number("used", dutyLog->Used);
-    json.Number("skipped", dutyLog->Skipped);
-    json.Number("gaps", dutyLog->Gaps);
+    json.Integer("rows", dutyLog->Rows);
+    json.Integer("used", dutyLog->Used);
+    json.Integer("skipped", dutyLog->Skipped);
+    json.Integer("gaps", dutyLog->Gaps);
     json.Number("hoursCovered", dutyLog->HoursCovered);
     json.Number("stoppedShare", dutyLog->StoppedShare);
     json.Close();

@@ -40,10 +40,10 @@ TEST(ResultsJson, TheCountsOfADutyLogFollowTheDutyCycle) {
   test::AnalysisWindowFixture f(Application::Fan);
   CalcPanelChange(f.window, kEnergySavingsPage);
   DutyLogCounts counts;
-  counts.Rows = 672, counts.Used = 670, counts.Skipped = 2, counts.Gaps = 1;
+  counts.Rows = 6000000, counts.Used = 5999998, counts.Skipped = 2, counts.Gaps = 1;
   counts.HoursCovered = 167.5, counts.StoppedShare = 0.25;
   const std::string json = ResultsJson(*f.state, f.form, {}, {}, &counts);
-  EXPECT_NE(json.find("\"total\":100},\"dutyLog\":{\"rows\":672,\"used\":670,\"skipped\":2,"
+  EXPECT_NE(json.find("\"total\":100},\"dutyLog\":{\"rows\":6000000,\"used\":5999998,\"skipped\":2,"
                       "\"gaps\":1,\"hoursCovered\":167.5,\"stoppedShare\":0.25},\"methods\":"),
             std::string::npos)
       << json.substr(0, 2000);
