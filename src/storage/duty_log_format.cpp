@@ -114,7 +114,7 @@ std::vector<std::string_view> Views(const std::vector<std::string>& row) {
 }
 
 // The first column whose fields are mostly time stamps, then the first after it whose fields
-// are mostly numbers.
+// are mostly numbers (or, when there is none, the first before it).
 LogColumns DetectColumns(const std::vector<std::vector<std::string>>& rows, int columnCount,
                          bool decimalComma) {
   LogColumns columns;
@@ -126,12 +126,17 @@ LogColumns DetectColumns(const std::vector<std::vector<std::string>>& rows, int 
       columns.Time = c;
     }
   }
+  const auto numbers = [&](int c) {
+    return mostly([c, decimalComma](const auto& row) {
+      return c < static_cast<int>(row.size()) && ParseLogNumber(row[c], decimalComma).has_value();
+    });
+  };
   for (int c = columns.Time ? *columns.Time + 1 : 0; c < columnCount && !columns.Value; ++c) {
-    if (mostly([c, decimalComma](const auto& row) {
-          return c < static_cast<int>(row.size()) && ParseLogNumber(row[c], decimalComma);
-        })) {
-      columns.Value = c;
-    }
+    if (numbers(c)) columns.Value = c;
+  }
+  // A log that writes its value before the time stamp.
+  for (int c = 0; columns.Time && c < *columns.Time && !columns.Value; ++c) {
+    if (numbers(c)) columns.Value = c;
   }
   return columns;
 }

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"valueAfterTheTime", "id,time,status,flow\n1,2026-03-01 00:00,on,45\n"
                                         "2,2026-03-01 00:15,on,50\n",
                    ',', false, true, 1, 3},
+        FormatCase{"valueBeforeTheTime", "flow;time\n45;2026-03-01 00:00\n50;2026-03-01 00:15\n",
+                   ';', false, true, 1, 0},
         FormatCase{"splitDateAndTime", "03/01/2026,11:30 PM,60\n03/01/2026,11:45 PM,61\n", ',',
                    false, false, 0, 2},
         FormatCase{"numbersOnly", "flow\n45.5\n50\n", ',', false, true, std::nullopt, 0},
