@@ -159,7 +159,7 @@ void DutyLogDialog::RefreshPreview() {
     ui_->DetectedFormat->clear();
     return;
   }
-  DutyLogRequest request = Request(nullptr);
+  const DutyLogRequest request = Request(nullptr);
   const LogPreview preview = PreviewLog(head.Bytes, head.Whole, request.Format, kPreviewRows);
   ShowFormat(preview.Format);
   FillColumnChoices(preview);
@@ -378,9 +378,11 @@ void DutyLogDialog::ShowEnabledStates() {
   ui_->GapLimit->setEnabled(timed && !ui_->GapAutomatic->isChecked());
   ui_->GapLabel->setEnabled(timed);
   ui_->GapUnit->setEnabled(timed);
-  const char* units[] = {"%", "", "%", "Hz"};
-  ui_->StoppedUnit->setText(kind == LogValueKind::Flow ? context_.FlowUnit
-                                                       : QString::fromLatin1(units[int(kind)]));
+  // The stopped level is in the log's own unit.
+  constexpr const char* kUnits[] = {"%", "", "%", "Hz"};
+  ui_->StoppedUnit->setText(kind == LogValueKind::Flow
+                                ? context_.FlowUnit
+                                : QString::fromLatin1(kUnits[static_cast<int>(kind)]));
   ui_->ApplyButton->setEnabled(!Reading() && finished_ && finished_->Ok());
 }
 
