@@ -60,9 +60,9 @@ json.dump(cases, open(out + "/cases.json", "w"), default=str)
 PY
 
 i=0
-for spec in "irregular.csv|" "drive_de.csv|--kind hz:50 --stopped 5" "flow.tsv|--kind flow" \
+for run in "irregular.csv|" "drive_de.csv|--kind hz:50 --stopped 5" "flow.tsv|--kind flow" \
             "speed.csv|--kind speed"; do
-  log="${spec%%|*}" args="${spec#*|}"
+  log="${run%%|*}" args="${run#*|}"
   # shellcheck disable=SC2086
   "$program" --results "$examples/office-supply-fan-us.SVX" --duty-log "$out/$log" $args \
     >"$out/result$i.json" 2>"$out/result$i.err" || fail "$log: exit $?: $(cat "$out/result$i.err")"
