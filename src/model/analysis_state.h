@@ -27,6 +27,16 @@ struct TwoSpeedValues {
 
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kReportOptionCount = 7;
+// Indices of the switches L1..L7 in StoredOptions::ReportOptions.
+enum ReportOption : int {
+  kCustomerBlockOption,   // L1
+  kShowTitleOption,       // L2
+  kCustomLogoOption,      // L3
+  kRoundPricesOption,     // L4, kept but not offered: amounts are whole units already
+  kQuoteFollowUpOption,   // L5, kept but not offered: there are no quotes to follow up
+  kWelcomeMessageOption,  // L6
+  kLetterheadOption,      // L7
+};
 // About the recent grid averages of the US and of Germany.
 inline constexpr double kDefaultCo2Factor = 0.37;
 inline constexpr double kMostCo2Factor = 2.0;  // beyond the dirtiest coal plant

@@ -232,20 +232,26 @@ void DecidePages(ReportTemplate& report, const FormTexts& form) {
 
 void FillSpecial(ReportTemplateObject& object, const AnalysisState& state,
                  const FormTexts& form) {
-  const bool customerBlock = state.Options.ReportOptions[0];
+  const auto& options = state.Options.ReportOptions;
+  const bool customerBlock = options[kCustomerBlockOption];
+  // Paper with a printed letterhead has the title picture, the logo and the address already.
+  const bool letterhead = options[kLetterheadOption];
   const std::string& name = object.Name;
   if (name == "APPLICATION_TYPE") {
     if (state.ApplicationKind == 1) object.Text = form.Text("Fan_Application_Name");
     if (state.ApplicationKind == 2) object.Text = form.Text("Pump_Application_Name");
   } else if (name == "MAIN_LOGO") {
-    object.Visible = state.Options.ReportOptions[1];
+    object.Visible = options[kShowTitleOption] && !letterhead;
   } else if (name == "COMPANY_INFO_FIELD") {
     object.Text = ReportLines(state.Options.CompanyInfo);
+    object.Visible = !letterhead;
   } else if (name == "PREPBY_INFO_FIELD") {
     object.Text = ReportLines(state.Options.PreparedBy);
   } else if (name == "COMPANY_LOGO_FIELD") {
+    // A file that does not load is left out when the report is laid out.
     object.PictureFile = state.Options.LogoFile;
-    object.Visible = !state.Options.LogoFile.empty();
+    object.Visible =
+        options[kCustomLogoOption] && !letterhead && !state.Options.LogoFile.empty();
   } else if (name == "CUSTOMER_INFO_FIELD") {
     if (customerBlock) object.Text += CustomerBlock(form);
   } else if (name == "TO_Field" || name == "SHAPE2") {

@@ -50,6 +50,11 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
     const QByteArray name = "L" + QByteArray::number(i + 1);
     options.ReportOptions[i] = Value("PROGRAM", name.constData(), defaults.ReportOptions[i]).toBool();
   }
+  // Settings from before "Use custom logo" took effect name a logo without the switch: their
+  // report keeps its logo.
+  if (!store_.contains(Key("PROGRAM", "L3"))) {
+    options.ReportOptions[kCustomLogoOption] = !options.LogoFile.empty();
+  }
   options.ShowIntroScreen = Value("PROGRAM", "L8", true).toBool();
   options.ShowUnitsOverview = Value("PROGRAM", "L9", true).toBool();
   options.ShowExportSelection = Value("PROGRAM", "LE1", false).toBool();

@@ -19,7 +19,8 @@ class ProgramSettings {
 
   // The options start-up reads: units, currency, number notation, language, switches, preparer
   // and company details, logo, recent files and the first-run flag. Out-of-range indices read
-  // as 0; missing values take their defaults.
+  // as 0; missing values take their defaults, except that a missing L3 ("Use custom logo")
+  // reads as ticked when a logo file is named.
   void LoadOptions(AnalysisState& state, LocaleProvider& locale) const;
   // The stored LanguageIndex ("LANGUAGE"); a value outside 0..1 reads as 0.
   int StoredLanguage() const;

@@ -251,7 +251,8 @@ TEST(ReportContent, LogosShowOnlyWhenWantedAndLoadable) {
   EXPECT_NE(FindPrepared(report, "MAIN_LOGO"), nullptr);
   EXPECT_EQ(FindPrepared(report, "COMPANY_LOGO_FIELD"), nullptr);  // none configured
 
-  f.state->Options.ReportOptions[1] = false;
+  f.state->Options.ReportOptions[kShowTitleOption] = false;
+  f.state->Options.ReportOptions[kCustomLogoOption] = true;
   f.state->Options.LogoFile = f.temp.filePath(QStringLiteral("logo.png")).toStdString();
   QImage logo(40, 20, QImage::Format_RGB32);
   logo.fill(Qt::blue);

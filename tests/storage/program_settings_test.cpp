@@ -155,6 +155,30 @@ TEST_F(ProgramSettingsTest, AnOlderFileGivesTheDefaultReportSwitchesAndFactor) {
   EXPECT_FALSE(state->Options.ReportOptions[1]);
 }
 
+// Before "Use custom logo" took effect a named logo always printed; such settings keep it.
+TEST_F(ProgramSettingsTest, AMissingCustomLogoSwitchIsTickedWhenALogoIsNamed) {
+  const struct {
+    const char* name;
+    QVariant logo;
+    QVariant useLogo;
+    bool ticked;
+  } cases[] = {{"logo, no switch", "C:/logo.bmp", QVariant(), true},
+               {"logo, switch cleared", "C:/logo.bmp", false, false},
+               {"no logo, no switch", QVariant(), QVariant(), false},
+               {"empty logo, no switch", "", QVariant(), false},
+               {"no logo, switch ticked", QVariant(), true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.clear();
+    if (c.logo.isValid()) Set("SETUP/CUSTOMREP/LOGOFN", c.logo);
+    if (c.useLogo.isValid()) Set("SETUP/PROGRAM/L3", c.useLogo);
+    settings.LoadOptions(*state, locale);
+    EXPECT_EQ(state->Options.ReportOptions[kCustomLogoOption], c.ticked);
+    // Reading changes nothing stored.
+    EXPECT_EQ(store.contains("SETUP/PROGRAM/L3"), c.useLogo.isValid());
+  }
+}
+
 TEST_F(ProgramSettingsTest, TheFactorAndTheReportSwitchesAreStoredAndComeBack) {
   SetupChoices choices;
   choices.NumberFormat = 2;  // "," decimals on screen; the stored text keeps "."
