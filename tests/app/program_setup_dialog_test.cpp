@@ -37,7 +37,7 @@ const ::test::Component kProgramSetup[] = {
     {"L8", Kind::Check, "Introduction screen"},
     {"L9", Kind::Check, "Show program setup overview before start of a new analysis"},
     {"L6", Kind::Check, "Welcome message"},
-    {"L5", Kind::Check, "Automatic Quote Follow Up Check during start-up"},
+    {"L5", Kind::Check, "Automatic Quote Follow Up Check during start-up", 0, true},
     {"L1", Kind::Check, "Pump application units in PSI", 0, true},
     {"ReportOutputBox", Kind::Group, "Report"},
     {"LE1", Kind::Check, "Show export option selection"},
@@ -53,7 +53,8 @@ const ::test::Component kProgramSetup[] = {
     {"Image1", Kind::Label, std::nullopt, 0, true},
     {"L2", Kind::Check, "Show Title"},
     {"L3", Kind::Check, "Use custom logo"},
-    {"L4", Kind::Check, "Round of prices on final quote (price = $100, instead of $100.41)"},
+    {"L4", Kind::Check, "Round of prices on final quote (price = $100, instead of $100.41)", 0,
+     true},
     {"L7", Kind::Check, "Use  paper with pre-printed letterhead"},
     {"LAM", Kind::Check, "Add the page \"All control methods compared\""},
     {"LCO2", Kind::Check,
@@ -279,15 +280,15 @@ TEST_F(ProgramSetupDialogTest, NotationTakesEffectAtOnce) {
 
 TEST_F(ProgramSetupDialogTest, SaveStoresSwitchesDetailsAndLanguage) {
   dialog.Prepare(*state, settings, locale, 1);
-  Click<QCheckBox>("L4");
+  Click<QCheckBox>("L7");
   Click<QCheckBox>("L8");
   Click<QCheckBox>("RE1");
   Find<QPlainTextEdit>("PRBY")->setPlainText("A. Engineer\nSales");
   Find<QPlainTextEdit>("CompanyInfo")->setPlainText("Norlind Ltd.");
   Find<QComboBox>("LanguageCombo")->setCurrentIndex(1);
   Click<QPushButton>("SelectB");
-  EXPECT_TRUE(store.value("SETUP/PROGRAM/L4").toBool());
-  EXPECT_TRUE(state->Options.ReportOptions[3]);
+  EXPECT_TRUE(store.value("SETUP/PROGRAM/L7").toBool());
+  EXPECT_TRUE(state->Options.ReportOptions[kLetterheadOption]);
   EXPECT_FALSE(store.value("SETUP/PROGRAM/L8").toBool());
   EXPECT_FALSE(state->Options.ShowIntroScreen);
   EXPECT_TRUE(state->Options.ShowPreviewThumbnails);

@@ -46,6 +46,7 @@ int CheckedIndex(const std::vector<QRadioButton*>& buttons) {
 ProgramSetupDialog::ProgramSetupDialog(QWidget* parent, LogoDialogHooks logoHooks)
     : QDialog(parent), ui_(std::make_unique<Ui::TMULTIP>()), logoHooks_(std::move(logoHooks)) {
   ui_->setupUi(this);
+  // L1, L4 and L5 are never shown; they carry their stored values through a save unchanged.
   reportOptions_ = {ui_->L1, ui_->L2, ui_->L3, ui_->L4, ui_->L5, ui_->L6, ui_->L7};
   fanPressure_ = Choice(ui_->FanPressureBox);
   fanFlow_ = Choice(ui_->FanFlowBox);
@@ -178,8 +179,11 @@ void ProgramSetupDialog::ShowLogoFile(const QString& path) {
 void ProgramSetupDialog::ViewLogo() {
   CompanyLogoDialog logoDialog(this, logoHooks_);
   if (state_ != nullptr) FollowLanguage(logoDialog, *state_);
-  if (const auto chosen = logoDialog.Run(ui_->LOGOFILEN->text())) {
+  const QString previous = ui_->LOGOFILEN->text();
+  if (const auto chosen = logoDialog.Run(previous)) {
     ui_->LOGOFILEN->setText(*chosen);
+    // A logo chosen anew is meant for the report.
+    if (*chosen != previous) ui_->L3->setChecked(true);
   }
 }
 
