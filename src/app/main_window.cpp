@@ -117,6 +117,7 @@ void MainWindow::FormShow() {
   }
   settings_.SaveProgramVersion();
   settings_.LoadOptions(state_, locale_);
+  ShowWelcomeMessage();
   SelectLanguage(state_, fileMessages_);
   RefreshUnitLabels(state_, *form_);
   ApplyCurrencyCaptions(state_, *form_);
@@ -157,6 +158,7 @@ void MainWindow::PropertiesClick(int page) {
           [this, &dialog] { GetHelp(kContentsTopic, state_, &dialog); });
   dialog.Run(state_, settings_, locale_, page);
   form_->SetChecked("IntroScreen", state_.Options.ShowIntroScreen);
+  ShowWelcomeMessage();
   SwitchLanguage();
   RefreshUnitLabels(state_, *form_);
   ApplyCurrencyCaptions(state_, *form_);

@@ -134,6 +134,8 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void BitBtn23Click();
   void StoreIntroChoice();
   void ShowStartMenu();
+  // The start menu's welcome text follows "Welcome message" (L6) of Program Setup.
+  void ShowWelcomeMessage();
   void ShowGuidePanel();
   void ConnectCharts();
   void ConnectReport();

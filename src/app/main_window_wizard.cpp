@@ -23,6 +23,10 @@ void MainWindow::ShowStartMenu() {
   setWindowTitle(QString::fromStdString(MainWindowCaption(state_, *form_, messages_)));
 }
 
+void MainWindow::ShowWelcomeMessage() {
+  form_->SetVisible("WelcomeMessage", state_.Options.ReportOptions[kWelcomeMessageOption]);
+}
+
 void MainWindow::ShowGuidePanel() {
   form_->SetVisible("GUIDEPANEL", true);
   SetVisible(*form_, {"PROJECTPANEL", "MAINMENU", "CalcPanel", "GraphPanel"}, false);

@@ -36,6 +36,10 @@ TEST(MainMenu, HoldsTheNavigationGroupsAndLinks) {
   EXPECT_EQ(menu.objectName(), "MAINMENU");
   test::ExpectComponents(
       menu, {
+                test::Of("WelcomeMessage", "QFrame"),
+                Label("WelcomeTitle", "Welcome"),
+                Label("WelcomeIntro"),
+                Label("WelcomeBegin"),
                 test::Group("NewAnalysisGroup", "New Analysis"),
                 Button("NavFanApplication", "Fan Application"),
                 Button("NavPumpApplication", "Pump Application"),
