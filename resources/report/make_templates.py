@@ -2,7 +2,9 @@
 """Writes the report templates ENG.FR3 and GER.FR3 from one layout.
 
 Both languages share every position and style; they differ only in their static captions.
-Usage: make_templates.py OUTPUT_DIR
+Usage: make_templates.py OUTPUT_DIR PRODUCT_NAME VERSION
+(the build passes the name and version it keeps in one place; "{product}" in a text stands for
+the name).
 """
 import base64
 import os
@@ -21,7 +23,7 @@ def page1():
         (P, "COMPANY_LOGO_FIELD", 3, 0, 65.9, 21.3, "", "", ""),
         (T, "COMPANY_INFO_FIELD", 3, 23, 66, 29, "", "", ""),
         (P, "MAIN_LOGO", 137, 2, 39.2, 25.1, "logo", "", ""),
-        (T, "Memo87", 118, 27, 75, 8, "px=24 nowrap", "Kavro Tallowin Bericht", "Kavro Tallowin Report"),
+        (T, "Memo87", 118, 27, 75, 8, "px=24 nowrap", "{product} Bericht", "{product} Report"),
         (T, "Memo88", 117, 39, 13, 5, "bold auto", "Datum:", "Date:"),
         (T, "Memo89", 132, 39, 12, 5, "auto", "[Date]", "[Date]"),
         (T, "Memo31", 164, 39, 15.1, 5, "right", "Seite:", "Page:"),
@@ -262,7 +264,7 @@ def number(v):
     return ("%.2f" % v).rstrip("0").rstrip(".")
 
 
-def object_xml(obj, german, logo):
+def object_xml(obj, german, logo, product):
     kind, name, x, y, w, h, style, de, en = obj
     words = style.split()
     attrs = [("name", name), ("x", number(x)), ("y", number(y)), ("w", number(w)), ("h", number(h))]
@@ -283,21 +285,21 @@ def object_xml(obj, german, logo):
     if kind == T:
         # A line break of a caption is kept as a character reference: XML readers turn a
         # literal carriage return into a line feed.
-        text = escape(de if german else en).replace("\r", "&#13;")
+        text = escape((de if german else en).replace("{product}", product)).replace("\r", "&#13;")
         return "%s>%s</%s>" % (head, text, kind)
     if "logo" in words:
         return "%s><data>%s</data></%s>" % (head, logo, kind)
     return head + "/>"
 
 
-def write(path, german, logo):
-    title = "Bericht, Kavro Tallowin V1.5" if german else "Report, Kavro Tallowin V1.5"
+def write(path, german, logo, product, version):
+    title = "%s, %s V%s" % ("Bericht" if german else "Report", product, version)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<report name="EnergyReport" description="Standard Report" title=%s width="215.9" '
              'height="279.4" margin="10">' % quoteattr(title)]
     for name, band_height, objects in PAGES:
         lines.append('  <page name="%s" bandTop="5" bandHeight="%d">' % (name, band_height))
-        lines += ["    " + object_xml(obj, german, logo) for obj in objects]
+        lines += ["    " + object_xml(obj, german, logo, product) for obj in objects]
         lines.append("  </page>")
     lines.append("</report>")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -305,12 +307,12 @@ def write(path, german, logo):
 
 
 def main():
-    out = sys.argv[1]
+    out, product, version = sys.argv[1:4]
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(HERE, "MAIN_LOGO.png"), "rb") as f:
         logo = base64.b64encode(f.read()).decode("ascii")
-    write(os.path.join(out, "ENG.FR3"), False, logo)
-    write(os.path.join(out, "GER.FR3"), True, logo)
+    write(os.path.join(out, "ENG.FR3"), False, logo, product, version)
+    write(os.path.join(out, "GER.FR3"), True, logo, product, version)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "input/field_notes.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/product.h"
 #include "storage/analysis_file_writer.h"
 #include "storage/open_analysis.h"
 #include "storage/program_settings.h"
@@ -114,7 +115,7 @@ bool MainWindow::SaveAsClick() {
   const QString filter = DialogFilter(QString::fromStdString(messages_.LookUpText("IDS_101")));
   const QString chosen = fileDialogs_.SaveFile(this, filter, proposed);
   if (chosen.isEmpty()) {
-    setWindowTitle(QStringLiteral("Kavro® Tallowin"));
+    setWindowTitle(QStringLiteral(KAVRO_PRODUCT_TITLE));
     return false;
   }
   const QString path = WithAnalysisExtension(chosen);

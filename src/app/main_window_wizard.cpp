@@ -12,6 +12,7 @@
 #include "i18n/window_language.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/product.h"
 #include "output/chart_filling.h"
 #include "storage/program_settings.h"
 
@@ -106,7 +107,7 @@ void MainWindow::StartAnalysisOf(bool fan) {
     if (result == UnitsOverviewDialog::kChangeSetup) PropertiesClick();
   }
   const bool startMenu = StartMenuShown();
-  setWindowTitle(QStringLiteral("Kavro® Tallowin"));
+  setWindowTitle(QStringLiteral(KAVRO_PRODUCT_TITLE));
   ClearCurveCharts(charts_);
   StartAnalysis(*analysis_, fan ? Application::Fan : Application::Pump, startMenu);
   ApplyChartWording(fan ? Application::Fan : Application::Pump);

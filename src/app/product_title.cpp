@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "model/product.h"
+
 namespace kavro {
 
 void DrawProductTitle(QPainter& painter, const QRectF& titleArea, const QRectF& lineArea,
@@ -13,7 +15,7 @@ void DrawProductTitle(QPainter& painter, const QRectF& titleArea, const QRectF& 
   title.setPointSize(titlePoints);
   title.setBold(true);
   painter.setFont(title);
-  painter.drawText(titleArea, Qt::AlignCenter, QString::fromUtf8("Kavro® Tallowin"));
+  painter.drawText(titleArea, Qt::AlignCenter, QStringLiteral(KAVRO_PRODUCT_TITLE));
   QFont lineFont = painter.font();
   lineFont.setPointSize(linePoints);
   lineFont.setBold(false);

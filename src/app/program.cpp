@@ -18,6 +18,7 @@
 #include "i18n/language.h"
 #include "model/analysis_state.h"
 #include "model/fatal_error.h"
+#include "model/product.h"
 #include "model/system_locale.h"
 #include "storage/program_settings.h"
 
@@ -25,7 +26,7 @@ namespace kavro {
 
 namespace {
 
-constexpr char kApplicationTitle[] = "Kavro Tallowin (Advanced)";
+constexpr char kApplicationTitle[] = KAVRO_PRODUCT_NAME " (Advanced)";
 
 bool DisplayAvailable() {
 #ifdef Q_OS_LINUX

@@ -5,6 +5,7 @@
 
 #include "app/product_title.h"
 #include "i18n/window_language.h"
+#include "model/product.h"
 
 namespace kavro {
 

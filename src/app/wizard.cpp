@@ -20,13 +20,14 @@
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/product.h"
 #include "model/unit_captions.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr std::string_view kProgramCaption = "Kavro® Tallowin";
+constexpr std::string_view kProgramCaption = KAVRO_PRODUCT_TITLE;
 
 constexpr std::array<const char*, 10> kCustomerFields{
     "PREPFOR", "Titlefor", "Companyfor", "AddressFor", "AddressFor2",

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/product.h"
 #include "output/report_data.h"
 #include "output/report_objects.h"
 
@@ -46,8 +47,8 @@ struct PreparedPage {
 // (print, preview, PDF, RTF, XLS, XLSX) renders this and nothing else.
 struct PreparedReport {
   // The document title of PDF and RTF; the template's own when it has one.
-  QString Title = QStringLiteral("Report, Kavro Tallowin V1.5");
-  QString Author = QStringLiteral("Kavro Tallowin");  // the program that made the document
+  QString Title = QStringLiteral("Report, " KAVRO_PRODUCT_NAME " V" KAVRO_VERSION);
+  QString Author = QStringLiteral(KAVRO_PRODUCT_NAME);  // the program that made the document
   QSizeF PageSizeMm{215.9, 279.4};
   double MarginMm = 10;  // on every side
   // The user's number format, for engines that store numbers as numbers, and the currency

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "model/product.h"
 #include "output/export/export_file.h"
 #include "output/report_text_fit.h"
 
@@ -116,7 +117,7 @@ bool WriteReportPdf(const PreparedReport& report, const QString& path, QString* 
   {
     QPdfWriter pdf(&buffer);
     pdf.setTitle(report.Title);
-    pdf.setCreator(QStringLiteral("Kavro Tallowin"));
+    pdf.setCreator(QStringLiteral(KAVRO_PRODUCT_NAME));
     pdf.setResolution(kPdfResolution);
     pdf.setPageLayout(SheetLayout(report));
     QPainter painter;

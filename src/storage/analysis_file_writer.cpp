@@ -12,6 +12,7 @@ namespace kavro {
 
 namespace {
 
+// The file format's version: it changes with the format, not with the program's version.
 constexpr std::string_view kFileVersion = "1.5";
 constexpr std::size_t kValueColumnWidth = 15;  // value, ";" and blanks
 constexpr std::size_t kUnitColumnWidth = 7;

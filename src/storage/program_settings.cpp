@@ -7,6 +7,7 @@
 #include "model/analysis_state.h"
 #include "model/fixed_text.h"
 #include "model/number_separators.h"
+#include "model/product.h"
 #include "model/units.h"
 #include "storage/setup_choices.h"
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "app/last_resort.h"
+#include "model/product.h"
 
 namespace kavro {
 namespace {
@@ -16,7 +17,7 @@ TEST(AboutBox, ShowsVersionTitleAndLink) {
   EXPECT_EQ(box.objectName(), "TAboutBox");
   EXPECT_EQ(box.size(), QSize(450, 520));
   EXPECT_EQ(box.windowTitle(), QString::fromUtf8("About Kavro\u00ae Tallowin"));
-  EXPECT_EQ(box.findChild<QLabel*>("VersionNumber")->text(), "1.5");
+  EXPECT_EQ(box.findChild<QLabel*>("VersionNumber")->text(), KAVRO_VERSION);
   EXPECT_EQ(box.findChild<QLabel*>("WebLink")->toolTip(), "Click here to visit our website");
   EXPECT_FALSE(box.findChild<QLabel*>("ProductImage")->pixmap().isNull());
   box.findChild<QAbstractButton*>("fcShapeBtn3")->click();

@@ -14,6 +14,7 @@
 
 #include "app/widget_form.h"
 #include "model/analysis_state.h"
+#include "model/product.h"
 #include "storage/program_settings.h"
 #include "support/fake_locale.h"
 #include "support/main_window_fixture.h"
@@ -26,14 +27,14 @@ TEST_F(MainWindowTest, CreationRegistersTheParameterListAndShowsTheStartMenu) {
   state->Units.CurrencySymbol = "€";
   Open();
   EXPECT_EQ(window->objectName(), "TFANFORM");
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Kavro\u00ae Tallowin"));
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8(KAVRO_PRODUCT_TITLE));
   EXPECT_EQ(state->Units.CurrencySymbol.str(), "$");
   EXPECT_EQ(state->ParameterCount, 76);
   EXPECT_TRUE(state->MainWindowReady);
   EXPECT_TRUE(form().IsVisible("MAINMENU"));
   EXPECT_TRUE(form().IsVisible("PROJECTPANEL"));
   EXPECT_FALSE(form().IsVisible("CalcPanel"));
-  EXPECT_EQ(store.value("SETUP/PROGRAM/PROGRAMVERSION").toString(), "1.5");
+  EXPECT_EQ(store.value("SETUP/PROGRAM/PROGRAMVERSION").toString(), KAVRO_VERSION);
 }
 
 TEST_F(MainWindowTest, ChartSelectionsComeBackAsTheyWereLeft) {
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, FanAnalysisOpensOnStepOneWithTheProjectInTheCaption) {
   EXPECT_TRUE(state->FanAnalysisActive);
   EXPECT_EQ(form().Text("QNUM1"), "North Wing");
   EXPECT_EQ(window->windowTitle(),
-            QString::fromUtf8("Kavro\u00ae Tallowin Fan Application > Project: North Wing"));
+            QString::fromUtf8(KAVRO_PRODUCT_TITLE " Fan Application > Project: North Wing"));
   EXPECT_TRUE(form().IsChecked("R5"));
 }
 

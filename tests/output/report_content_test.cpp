@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "model/product.h"
 #include "support/report_fixture.h"
 
 namespace kavro::test {
@@ -271,7 +272,7 @@ TEST(ReportContent, GermanTemplateCarriesGermanCaptionsAndTheSameObjects) {
   ReportFixture f;
   const PreparedReport english = f.Prepare(0);
   const PreparedReport german = f.Prepare(1);
-  EXPECT_EQ(PrintedText(german, "Memo87"), "Kavro Tallowin Bericht");
+  EXPECT_EQ(PrintedText(german, "Memo87"), KAVRO_PRODUCT_NAME " Bericht");
   EXPECT_EQ(PrintedText(german, "Memo84"), "Jährliche Kosteneinspar.:");
   EXPECT_EQ(PrintedText(german, "MOTOR_POWER_FIELD"), PrintedText(english, "MOTOR_POWER_FIELD"));
   ASSERT_EQ(german.Pages.size(), english.Pages.size());

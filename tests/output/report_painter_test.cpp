@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "model/product.h"
 #include "support/long_report_texts.h"
 #include "support/pdf_text.h"
 #include "support/report_fixture.h"
@@ -36,8 +37,9 @@ TEST(ReportPdf, HoldsThePagesAndTheScreensTextsSelectable) {
   ASSERT_TRUE(WriteReportPdf(report, path, &error)) << error.toStdString();
   EXPECT_EQ(PdfPages(path), 5);
   const QString text = PdfText(path);
-  for (const char* expected : {"Kavro Tallowin Bericht", "Jährliche Kosteneinspar.:", "$ 13,242",
-                               "132,418", "Outlet Damper System", "0.38 Years", "Seite:"}) {
+  for (const char* expected :
+       {KAVRO_PRODUCT_NAME " Bericht", "Jährliche Kosteneinspar.:", "$ 13,242", "132,418",
+        "Outlet Damper System", "0.38 Years", "Seite:"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
 }
@@ -97,7 +99,7 @@ TEST_F(LongUserTexts, KeepTheirStartAndMarkTheirCutWithAnEllipsis) {
        {"Project north wing", "Customer north wing", "Dr. Person north", "Address north wing",
         "12345 Springfield", "Country north wing", "Company 1 north", "Company 7 north",
         "Preparer 1 north", "Preparer 7 north", "Tel: +1 555 0100 / Fax: +1 555 0101",
-        "Kavro Tallowin Report", "System Data"}) {
+        KAVRO_PRODUCT_NAME " Report", "System Data"}) {
     EXPECT_TRUE(page.contains(QString::fromUtf8(start))) << start;
   }
   // Seven lines fit each block; the seventh says that more follow.

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <string>
 
+#include "model/product.h"
 #include "output/export/report_engines.h"
 #include "output/report_painter.h"
 #include "support/report_fixture.h"
@@ -49,8 +50,8 @@ TEST_P(DocumentTitle, FollowsTheReportLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     , DocumentTitle,
-    testing::Values(TitleCase{"English", 0, "Report, Kavro Tallowin V1.5"},
-                    TitleCase{"German", 1, "Bericht, Kavro Tallowin V1.5"}),
+    testing::Values(TitleCase{"English", 0, "Report, " KAVRO_PRODUCT_NAME " V" KAVRO_VERSION},
+                    TitleCase{"German", 1, "Bericht, " KAVRO_PRODUCT_NAME " V" KAVRO_VERSION}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/analysis_state.h"
+#include "model/product.h"
 #include "storage/setup_choices.h"
 #include "support/fake_locale.h"
 
@@ -96,7 +97,7 @@ TEST_F(ProgramSettingsTest, WrittenValuesComeBack) {
   EXPECT_EQ(settings.ChartSelections(), (std::array<bool, 5>{true, false, true, false, true}));
   EXPECT_FALSE(state->Options.FirstRun);
   EXPECT_FALSE(state->Options.ShowUnitsOverview);
-  EXPECT_EQ(store.value("SETUP/PROGRAM/PROGRAMVERSION").toString(), "1.5");
+  EXPECT_EQ(store.value("SETUP/PROGRAM/PROGRAMVERSION").toString(), KAVRO_VERSION);
 }
 
 TEST_F(ProgramSettingsTest, SavedChoicesComeBackAtTheNextStart) {

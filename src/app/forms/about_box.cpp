@@ -6,6 +6,7 @@
 #include "app/last_resort.h"
 #include "app/product_title.h"
 #include "i18n/window_language.h"
+#include "model/product.h"
 #include "ui_about_box.h"
 
 namespace kavro {

@@ -12,6 +12,7 @@
 #include "app/wizard.h"
 #include "calc/baselines.h"
 #include "i18n/qt_dialog_texts.h"
+#include "model/product.h"
 #include "output/export/report_engines.h"
 #include "support/main_window_fixture.h"
 #include "support/report_fixture.h"
@@ -306,7 +307,7 @@ TEST_P(ExampleWorkbook, EverySheetPrintsOnePageWideOnTheReportsPaper) {
     }
   }
   EXPECT_EQ(book["title"].toString(), report.Title);
-  EXPECT_EQ(book["author"].toString(), "Kavro Tallowin");
+  EXPECT_EQ(book["author"].toString(), KAVRO_PRODUCT_NAME);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 
+#include "model/product.h"
 #include "output/export/report_engines.h"
 #include "output/export/report_picture.h"
 #include "support/long_report_texts.h"
@@ -50,7 +51,7 @@ class RtfExport : public testing::Test {
 
 TEST_F(RtfExport, PagesFramesPicturesAndShapesAreThere) {
   EXPECT_TRUE(rtf_.startsWith("{\\rtf1\\ansi"));
-  EXPECT_TRUE(rtf_.contains("{\\info{\\title Report, Kavro Tallowin V1.5}}"));
+  EXPECT_TRUE(rtf_.contains("{\\info{\\title Report, " KAVRO_PRODUCT_NAME " V" KAVRO_VERSION "}}"));
   EXPECT_TRUE(rtf_.contains("\\paperw12240\\paperh15840\\margl567\\margr567\\margt567\\margb567"));
   EXPECT_EQ(Count("\\\\page(?![a-z])"), 1);  // between the two pages
   EXPECT_EQ(Count("\\\\phpg\\\\pvpg"), 13);  // twelve texts and the chart
