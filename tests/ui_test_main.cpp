@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/component_lookup.h"
+
 namespace {
 
 // An owner-only folder below /tmp for this run, removed when the run ends.
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
   // Stored options go to a folder of the test run, never to the user's own.
   const RunFolder config("XDG_CONFIG_HOME");
   testing::InitGoogleTest(&argc, argv);
+  // A name the program asks for and no form carries fails the test that asked, in every build.
+  kavro::SetMissingComponentHandler([](std::string_view name, std::string_view kind) {
+    ADD_FAILURE() << "no " << kind << " named \"" << name << "\"";
+  });
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

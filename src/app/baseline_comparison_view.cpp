@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/click_filter.h"
+#include "app/component_lookup.h"
 #include "app/qt_colours.h"
 #include "output/baseline_comparison.h"
 
@@ -72,12 +73,12 @@ void FitFromZero(QValueAxis* axis, double largest) {
 BaselineComparisonView::BaselineComparisonView(QWidget& page) : QObject(&page), page_(page) {
   for (const char* button : kButtons) {
     const QString key = QString::fromLatin1(button);
-    if (auto* radio = page_.findChild<QAbstractButton*>(Name(button))) {
+    if (auto* radio = FindComponent<QAbstractButton>(page_, Name(button))) {
       connect(radio, &QAbstractButton::clicked, this, [this, key] { emit Chosen(key); });
     }
     // A click anywhere on the row picks it, as in a table.
     for (const char* column : kColumns) {
-      if (auto* cell = page_.findChild<QLabel*>(Name(button, column))) {
+      if (auto* cell = FindComponent<QLabel>(page_, Name(button, column))) {
         new ClickFilter(cell, [this, key] { emit Chosen(key); });
       }
     }
@@ -115,7 +116,7 @@ BaselineComparisonView::BaselineComparisonView(QWidget& page) : QObject(&page), 
   view_ = new QChartView(chart);
   view_->setObjectName(QStringLiteral("BaselineChartView"));
   view_->setRenderHint(QPainter::Antialiasing);
-  if (auto* frame = page_.findChild<QFrame*>(QStringLiteral("BaselineChart"))) {
+  if (auto* frame = FindComponent<QFrame>(page_, QStringLiteral("BaselineChart"))) {
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -127,10 +128,10 @@ void BaselineComparisonView::Show(const BaselineComparison& comparison) {
     const auto row = std::find_if(comparison.Rows.begin(), comparison.Rows.end(),
                                   [&](const BaselineRow& r) { return r.Button == button; });
     const bool offered = row != comparison.Rows.end();
-    auto* radio = page_.findChild<QAbstractButton*>(Name(button));
+    auto* radio = FindComponent<QAbstractButton>(page_, Name(button));
     if (radio != nullptr) radio->setVisible(offered);
     for (const char* column : kColumns) {
-      if (auto* cell = page_.findChild<QLabel*>(Name(button, column))) {
+      if (auto* cell = FindComponent<QLabel>(page_, Name(button, column))) {
         cell->setVisible(offered && (column != kCo2Column || comparison.ShowCo2));
       }
     }
@@ -142,19 +143,19 @@ void BaselineComparisonView::Show(const BaselineComparison& comparison) {
         &row->Energy, &row->Cost, &row->SavedEnergy, &row->CostSavings, &row->Payback,
         &row->Co2Saved};
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
-      if (auto* cell = page_.findChild<QLabel*>(Name(button, kColumns[c]))) {
+      if (auto* cell = FindComponent<QLabel>(page_, Name(button, kColumns[c]))) {
         cell->setText(QString::fromStdString(*texts[c]));
         SetBold(cell, row->Chosen);
       }
     }
   }
   for (const char* name : {"BaselineCo2Heading", "BaselineCo2Unit"}) {
-    if (auto* heading = page_.findChild<QLabel*>(QLatin1String(name))) {
+    if (auto* heading = FindComponent<QLabel>(page_, QLatin1String(name))) {
       heading->setVisible(comparison.ShowCo2);
     }
   }
   for (const char* name : {"BaselineCostUnit", "BaselineSavingsUnit"}) {
-    if (auto* unit = page_.findChild<QLabel*>(QLatin1String(name))) {
+    if (auto* unit = FindComponent<QLabel>(page_, QLatin1String(name))) {
       unit->setText(QString::fromStdString(comparison.CurrencyUnit));
     }
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/component_lookup.h"
 #include "app/main_window.h"
 #include "app/private_temp_folder.h"
 #include "app/wizard.h"
@@ -115,7 +116,7 @@ int BatchSession::MoveTo(int page) {
     failureReason_ = "the calculation failed";
     return kBatchCalculationFailed;
   }
-  auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
+  auto* pages = FindComponent<QTabWidget>(*window_, QStringLiteral("CalcPanel"));
   if (pages == nullptr || pages->currentIndex() != page) {
     failureReason_ = "the system data are incomplete or invalid";
     return kBatchInvalidData;

@@ -190,7 +190,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::FormActivate() {
   ApplyParameterLabels(state_, *form_);
-  if (auto* years = findChild<QComboBox*>(QStringLiteral("YearsCombo"))) years->setCurrentIndex(4);
+  if (auto* years = form_->Find<QComboBox>("YearsCombo")) years->setCurrentIndex(4);
 }
 
 void MainWindow::FormDeactivate() {
@@ -232,12 +232,12 @@ void MainWindow::ShowSystemDataStep() {
 }
 
 void MainWindow::NoteField(std::string_view field, const std::string& text) {
-  ShowFieldNote(*statusBar(), qobject_cast<QLineEdit*>(form_->Find(field)),
+  ShowFieldNote(*statusBar(), form_->Find<QLineEdit>(field),
                 QString::fromStdString(text));
 }
 
 void MainWindow::DrawAttention(std::string_view field) {
-  if (auto* edit = qobject_cast<QLineEdit*>(form_->Find(field))) DrawAttentionTo(*edit);
+  if (auto* edit = form_->Find<QLineEdit>(field)) DrawAttentionTo(*edit);
 }
 
 void MainWindow::ShowPage(int index) {

@@ -8,6 +8,7 @@
 
 #include "app/baseline_comparison_view.h"
 #include "app/click_filter.h"
+#include "app/component_lookup.h"
 #include "app/co2_savings.h"
 #include "app/forms/graph_panel.h"
 #include "app/forms/matrix_view_dialog.h"
@@ -86,7 +87,7 @@ void MainWindow::RefreshCharts() {
 }
 
 void MainWindow::ShowBaselineComparison() {
-  if (auto* panel = findChild<GraphPanel*>()) {
+  if (auto* panel = FindComponent<GraphPanel>(*this, QStringLiteral("GraphPanel"))) {
     panel->Baselines().Show(CompareBaselines(state_, *form_, messages_));
   }
 }
@@ -99,7 +100,7 @@ void MainWindow::ShowGraphPanel(int tab) {
 void MainWindow::OpenGraphTab(int tab) {
   form_->SetVisible("CalcPanel", false);
   form_->SetVisible("GraphPanel", true);
-  if (auto* tabs = findChild<QTabWidget*>(QStringLiteral("GraphControl"))) tabs->setCurrentIndex(tab);
+  if (auto* tabs = form_->Find<QTabWidget>("GraphControl")) tabs->setCurrentIndex(tab);
   if (state_.AnalysisActive()) ShowBaselineComparison();
 }
 
@@ -107,7 +108,7 @@ void MainWindow::OpenGraphTab(int tab) {
 // the page change recalculates and shows the savings against it. The comparison stays in view
 // unless the page change sends the user to a step that needs attention.
 void MainWindow::ChooseBaseline(const QString& button) {
-  auto* method = qobject_cast<QAbstractButton*>(form_->Find(button.toStdString()));
+  auto* method = form_->Find<QAbstractButton>(button.toStdString());
   if (method == nullptr || method->isChecked()) {
     ShowBaselineComparison();
     return;
@@ -134,7 +135,7 @@ void MainWindow::PrintChartClick(std::string_view chart) {
   QWidget* view = views_.View(chart);
   if (view == nullptr) {
     const QString name = QString::fromUtf8(chart.data(), static_cast<qsizetype>(chart.size()));
-    view = findChild<QWidget*>(name + QStringLiteral("View"));
+    view = FindComponent<QWidget>(*this, name + QStringLiteral("View"));
   }
   if (view == nullptr) return;
   PrintWithDialog(fileDialogs_.PrintSetup, this,
@@ -143,8 +144,12 @@ void MainWindow::PrintChartClick(std::string_view chart) {
 
 void MainWindow::ConnectCharts() {
   views_.Attach(this, charts_);
+  // The forms keep a frame for every chart.
+  for (const Chart& chart : charts_.Charts()) {
+    if (views_.View(chart.Name) == nullptr) ReportMissingComponent(chart.Name, "QFrame");
+  }
   const auto onClick = [this](const char* name, auto handler) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::clicked, this, handler);
     }
   };
@@ -183,7 +188,10 @@ void MainWindow::ConnectCharts() {
          form_->SetVisible("ADVANCEDGRAPH", true);
        }}};
   for (const auto& [chart, action] : clickable) {
-    if (QChartView* view = views_.View(chart)) new ClickFilter(view->viewport(), action);
+    const QString view = QString::fromLatin1(chart) + QStringLiteral("View");
+    if (auto* found = FindComponent<QChartView>(*this, view)) {
+      new ClickFilter(found->viewport(), action);
+    }
   }
   // The hidden "Matrix" button of the curve panel opens the fit's diagnostic view.
   onClick("BitBtn14", [this] {
@@ -191,12 +199,12 @@ void MainWindow::ConnectCharts() {
     view.Fill(state_.Curve);
     view.exec();
   });
-  if (auto* panel = findChild<GraphPanel*>()) {
+  if (auto* panel = FindComponent<GraphPanel>(*this, QStringLiteral("GraphPanel"))) {
     onClick("BitBtn15", [this, panel] { PrintChartClick(panel->ActiveChart()); });
     connect(&panel->Baselines(), &BaselineComparisonView::Chosen, this,
             &MainWindow::ChooseBaseline);
   }
-  if (auto* years = findChild<QComboBox*>(QStringLiteral("YearsCombo"))) {
+  if (auto* years = form_->Find<QComboBox>("YearsCombo")) {
     connect(years, &QComboBox::currentIndexChanged, this, [this](int item) {
       SetPaybackHorizon(charts_, item);
       views_.Render(charts_);

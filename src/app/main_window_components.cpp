@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/calculator.h"
+#include "app/component_lookup.h"
 #include "app/duty_log_command.h"
 #include "app/field_event_filter.h"
 #include "app/help.h"
@@ -65,10 +66,11 @@ QWidget* SystemDataPage() {
 // it: radio buttons inside one parent would all exclude each other.
 QWidget* ComparisonPage() {
   auto* page = new ComparisonCostsPage;
+  auto* steps = FindComponent<QBoxLayout>(*page, QStringLiteral("StepsLayout"));
+  auto* choice = FindComponent<QWidget>(*page, QStringLiteral("Step3Group"));
+  if (steps == nullptr || choice == nullptr) return page;
   auto* panel = new TwoSpeedMotorPanel;
   panel->hide();
-  auto* steps = page->findChild<QBoxLayout*>(QStringLiteral("StepsLayout"));
-  auto* choice = page->findChild<QWidget*>(QStringLiteral("Step3Group"));
   const int at = steps->indexOf(choice);
   delete steps->takeAt(at);
   auto* column = new QVBoxLayout;
@@ -135,7 +137,7 @@ void MainWindow::ConnectCommands() {
   connect(calcPanel_, &QTabWidget::currentChanged, this, &MainWindow::CalcPanelChange);
 
   const auto onClick = [this](const char* name, auto handler) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::clicked, this, handler);
     }
   };
@@ -148,7 +150,7 @@ void MainWindow::ConnectCommands() {
   onClick("BitBtn22", &MainWindow::BitBtn22Click);
   const auto setup = [this] { PropertiesClick(); };
   for (const char* name : {"ProgramSetupButton", "NavProgramSetup"}) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::clicked, this, setup);
     }
   }
@@ -170,7 +172,7 @@ void MainWindow::ConnectCommands() {
   onClick("URL", &MainWindow::btnHomePageClick);
   onClick("URL2", &MainWindow::btnHomePageClick);
   const auto mailTo = [this](const char* name, const char* address) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::clicked, this,
               [address] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(address))); });
     }
@@ -179,16 +181,21 @@ void MainWindow::ConnectCommands() {
   const auto calculator = [this] { CalculatorClick(this); };
   connect(ui_->Calculator, &QAction::triggered, this, calculator);
   for (const char* name : {"NavCalculator", "SpeedButton1"}) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::clicked, this, calculator);
     }
   }
   mailTo("supp", kSupportAddress);
   onClick("BitBtn23", &MainWindow::BitBtn23Click);
+  // Every page can be closed; the first has no way back and the last no way forward.
   for (int page = kCustomerPage; page <= kReportPage; ++page) {
     const std::string suffix = std::to_string(page);
-    onClick(("GoForwardButton" + suffix).c_str(), &MainWindow::GoForwardButtonClick);
-    onClick(("GoBackButton" + suffix).c_str(), &MainWindow::GoBackButtonClick);
+    if (page < kReportPage) {
+      onClick(("GoForwardButton" + suffix).c_str(), &MainWindow::GoForwardButtonClick);
+    }
+    if (page > kCustomerPage) {
+      onClick(("GoBackButton" + suffix).c_str(), &MainWindow::GoBackButtonClick);
+    }
     onClick(("CloseStep" + suffix).c_str(), &MainWindow::CloseStep1Click);
   }
   // Help of the whole program and of each step.
@@ -198,7 +205,7 @@ void MainWindow::ConnectCommands() {
       {"HelpButton", "Step_7"}};
   for (const auto& [button, topic] : help) {
     const std::string page = topic;
-    if (auto* found = qobject_cast<QAbstractButton*>(form_->Find(button))) {
+    if (auto* found = form_->Find<QAbstractButton>(button)) {
       connect(found, &QAbstractButton::clicked, this, [this, page] { GetHelp(page, state_, this); });
     }
   }
@@ -210,7 +217,7 @@ void MainWindow::ConnectComponents() {
   AnalysisWindow& w = *analysis_;
   using Handler = void (*)(AnalysisWindow&);
   const auto onClick = [this, &w](const char* name, Handler handler) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::clicked, this, [this, &w, handler] {
         handler(w);
         RefreshCharts();
@@ -219,7 +226,7 @@ void MainWindow::ConnectComponents() {
   };
   // Radio buttons and check boxes answer when checked by the program as well as by the user.
   const auto onChecked = [this, &w](const char* name, Handler handler) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::toggled, this, [this, &w, handler](bool checked) {
         if (!checked) return;
         handler(w);
@@ -228,7 +235,7 @@ void MainWindow::ConnectComponents() {
     }
   };
   const auto onToggled = [this, &w](const char* name, Handler handler) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::toggled, this, [this, &w, handler] {
         handler(w);
         RefreshCharts();

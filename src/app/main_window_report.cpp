@@ -52,7 +52,7 @@ void MainWindow::ConnectReport() {
       {"EmailButton", &MainWindow::EmailButtonClick},
       {"EditReportButton", &MainWindow::EditReportClick}};
   for (const auto& [name, handler] : buttons) {
-    if (auto* button = qobject_cast<QAbstractButton*>(form_->Find(name))) {
+    if (auto* button = form_->Find<QAbstractButton>(name)) {
       connect(button, &QAbstractButton::clicked, this, handler);
     }
   }
@@ -89,7 +89,7 @@ void MainWindow::PrintButtonClick() {
 void MainWindow::ExportButtonClick() {
   const ApplicationTitleKeeper title;
   const PreparedReport report = PrepareCurrentReport();
-  auto* formats = qobject_cast<QComboBox*>(form_->Find("ExportSelection"));
+  auto* formats = form_->Find<QComboBox>("ExportSelection");
   const auto format = static_cast<ExportFormat>(formats ? std::max(0, formats->currentIndex()) : 0);
   const ExportFormatTexts texts = TextsOf(format);
   const auto text = [this](const char* key) {

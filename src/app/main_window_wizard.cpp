@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QTabWidget>
 
+#include "app/component_lookup.h"
 #include "app/main_window.h"
 #include "app/forms/app_selection_dialog.h"
 #include "app/field_attention.h"
@@ -52,7 +53,7 @@ void MainWindow::NewApp() {
   FollowLanguage(dialog, state_);
   void (MainWindow::*chosen)() = nullptr;
   const auto choose = [&](const char* button, void (MainWindow::*command)()) {
-    if (auto* found = dialog.findChild<QAbstractButton*>(QLatin1String(button))) {
+    if (auto* found = FindComponent<QAbstractButton>(dialog, QLatin1String(button))) {
       connect(found, &QAbstractButton::clicked, &dialog, [&dialog, &chosen, command] {
         chosen = command;
         dialog.accept();

@@ -14,6 +14,10 @@
 namespace kavro {
 
 namespace {
+
+// What Text and SetText ask for: a widget that carries a text, or a page of a page control.
+constexpr std::string_view kTextKind = "component with a text";
+
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -33,8 +37,14 @@ WidgetForm::WidgetForm(QWidget* root) {
   }
 }
 
-QWidget* WidgetForm::Find(std::string_view name) const {
+QWidget* WidgetForm::Lookup(std::string_view name) const {
   return byName_.value(ToQString(name)).data();
+}
+
+QWidget* WidgetForm::Find(std::string_view name) const {
+  QWidget* found = Lookup(name);
+  if (found == nullptr) ReportMissingComponent(name, "QWidget");
+  return found;
 }
 
 std::string WidgetForm::Text(std::string_view name) const {
@@ -47,6 +57,7 @@ std::string WidgetForm::Text(std::string_view name) const {
     return memo->toPlainText().toStdString();
   }
   if (QTabWidget* tabs = TabsOf(widget)) return tabs->tabText(tabs->indexOf(widget)).toStdString();
+  if (widget != nullptr) ReportMissingComponent(name, kTextKind);
   return {};
 }
 
@@ -72,16 +83,18 @@ void WidgetForm::SetText(std::string_view name, const std::string& text) {
     memo->setPlainText(value);
   } else if (QTabWidget* tabs = TabsOf(widget)) {
     tabs->setTabText(tabs->indexOf(widget), value);
+  } else if (widget != nullptr) {
+    ReportMissingComponent(name, kTextKind);
   }
 }
 
 bool WidgetForm::IsChecked(std::string_view name) const {
-  auto* button = qobject_cast<QAbstractButton*>(Find(name));
+  auto* button = Find<QAbstractButton>(name);
   return button && button->isChecked();
 }
 
 void WidgetForm::SetChecked(std::string_view name, bool checked) {
-  if (auto* button = qobject_cast<QAbstractButton*>(Find(name))) button->setChecked(checked);
+  if (auto* button = Find<QAbstractButton>(name)) button->setChecked(checked);
 }
 
 bool WidgetForm::IsEnabled(std::string_view name) const {

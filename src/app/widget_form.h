@@ -4,13 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/component_lookup.h"
 #include "input/form_texts.h"
 
 namespace kavro {
 
 // FormTexts over real widgets, found by objectName below a root widget: the text of line
 // edits, labels, buttons and group boxes; the checked state of check boxes and radio
-// buttons. The name table is built once; a name without a widget reads as empty and unchecked
+// buttons. The name table is built once. A name without a widget is reported as missing (see
+// component_lookup.h); where the report lets the program go on, it reads as empty and unchecked
 // and ignores writes.
 class WidgetForm : public FormTexts {
  public:
@@ -27,9 +29,19 @@ class WidgetForm : public FormTexts {
   void SetTextColour(std::string_view name, Colour colour) override;
   void SetFieldColour(std::string_view name, Colour colour) override;
 
+  // The widget of that name; nullptr, reported, when there is none.
   QWidget* Find(std::string_view name) const;
+  // The widget of that name as a T; nullptr, reported, when there is none or it is no T.
+  template <typename T>
+  T* Find(std::string_view name) const {
+    auto* found = qobject_cast<T*>(Lookup(name));
+    if (found == nullptr) ReportMissingComponent(name, T::staticMetaObject.className());
+    return found;
+  }
 
  private:
+  QWidget* Lookup(std::string_view name) const;
+
   QHash<QString, QPointer<QWidget>> byName_;
 };
 

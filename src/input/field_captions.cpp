@@ -13,14 +13,15 @@ namespace {
 
 // A field whose caption is not its own label "<field>Label": the caption is `Outer`: `Inner`
 // (a group and its row, a row and its column), or `Inner` alone. A row that is a text field is
-// a cost item named by the user.
+// a cost item named by the user. Without `Inner` the field has no caption on the forms (it is
+// hidden) and goes by its parameter's name.
 struct CaptionSource {
   std::string_view Field;
   std::string_view Outer;
   std::string_view Inner;
 };
 
-constexpr std::array<CaptionSource, 37> kSources{{
+constexpr std::array<CaptionSource, 39> kSources{{
     {"A101A", "", "A101ALabel"},
     {"A102A", "", "A102ALabel"},
     {"A103A", "", "A103ALabel"},
@@ -56,6 +57,8 @@ constexpr std::array<CaptionSource, 37> kSources{{
     {"A145", "A150Label", "EffPercent_Header"},
     {"A151", "A151Label", "EffFlow_Header"},
     {"A146", "A151Label", "EffPercent_Header"},
+    {"A147", "", ""},
+    {"A148", "", ""},
     {"A170", "MotorEfficiency_Caption", "A170Label"},
     {"A171", "MotorEfficiency_Caption", "A171Label"},
 }};
@@ -107,7 +110,7 @@ std::string FieldCaption(const AnalysisState& state, const FormTexts& form,
         break;
       }
     }
-    caption = RowCaption(form, inner);
+    if (!inner.empty()) caption = RowCaption(form, inner);
     const std::string outerName = outer.empty() ? std::string{} : AsName(form.Text(outer));
     if (!caption.empty() && !outerName.empty()) caption = outerName + ": " + caption;
   }

@@ -61,7 +61,7 @@ TEST(ReportPage, HoldsTheGraphChoicesMemosAndCommands) {
   for (const char* memo : {"PREPFORMEMO", "COSTMEMO"}) {
     EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(form.Find(memo))->isReadOnly()) << memo;
   }
-  EXPECT_EQ(form.Find("GoForwardButton5"), nullptr);
+  EXPECT_EQ(page.findChild<QWidget*>("GoForwardButton5"), nullptr);
   test::ExpectUniqueNames(page);
 }
 

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "support/missing_components.h"
 
 namespace kavro {
 namespace {
@@ -46,13 +51,22 @@ TEST(WidgetForm, ReadsAndWritesComponentsByName) {
   EXPECT_TRUE(form.IsVisible("A120"));
 }
 
-TEST(WidgetForm, UnknownNamesAreEmptyAndIgnoreWrites) {
+TEST(WidgetForm, UnknownNamesAreReportedReadEmptyAndIgnoreWrites) {
   QWidget root;
+  auto* frame = new QFrame(&root);
+  frame->setObjectName("Panel");
   WidgetForm form(&root);
+  const test::MissingComponentRecorder missing;
   form.SetText("NOPE", "x");
   EXPECT_EQ(form.Text("NOPE"), "");
   EXPECT_FALSE(form.IsChecked("NOPE"));
   EXPECT_EQ(form.Find("NOPE"), nullptr);
+  // A widget of the name that is not of the kind asked for counts as missing too.
+  EXPECT_EQ(form.Find<QLineEdit>("Panel"), nullptr);
+  form.SetText("Panel", "x");
+  EXPECT_FALSE(form.IsChecked("Panel"));
+  EXPECT_EQ(missing.names,
+            (std::vector<std::string>{"NOPE", "NOPE", "NOPE", "NOPE", "Panel", "Panel", "Panel"}));
 }
 
 }  // namespace
