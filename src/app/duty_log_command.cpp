@@ -1,6 +1,7 @@
 #include "app/duty_log_command.h"
 
 #include "app/forms/duty_log_dialog.h"
+#include "app/help.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
 #include "calc/analysis_window.h"
@@ -21,6 +22,9 @@ DutyLogDialog& Dialog(MainWindow& window) {
   auto* dialog = new DutyLogDialog(&window);
   AnalysisWindow& w = window.Analysis();
   FollowLanguage(*dialog, w.state);
+  // Help belongs to the dialog while it is open, so that the modal dialog does not block it.
+  QObject::connect(dialog, &DutyLogDialog::helpRequested, dialog,
+                   [dialog, &w] { GetHelp("DUTY_LOG", w.state, dialog); });
   dialog->SetApply([&window, &w](const std::array<int, kDutyBands>& timePercent,
                                  const std::optional<OperatingSchedule>& schedule) {
     ApplyDutyLogShares(w, timePercent, schedule);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/forms/duty_log_dialog.h"
+#include "app/help_window.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_folder.h"
 
@@ -85,6 +86,24 @@ TEST_F(DutyLogCommand, OnRequestTheOperatingHoursFollowTheRunningShare) {
   Click("BitBtn3");
   EXPECT_EQ(form().Text("A102"), "5.5");
   EXPECT_EQ(state->Duty.TotalOperatingHours, 6578);
+}
+
+TEST_F(DutyLogCommand, HelpShowsTheDialogsPageInTheProgramsLanguageAndCanBeUsed) {
+  store.setValue("SETUP/PROGRAM/LANGUAGE", 1);
+  Open();
+  StartFanAnalysis();
+  WithModal(
+      [](QWidget& dialog) {
+        dialog.findChild<QPushButton*>("HelpButton")->click();
+        // Help belongs to the modal dialog, so that the dialog does not block it.
+        auto* help = dialog.findChild<HelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->windowTitle(), "Hilfe");
+        EXPECT_EQ(help->CurrentPage(), ":/help/ZOMRA32G/DUTY_LOG.htm");
+        dialog.close();
+      },
+      [&] { window->findChild<QAction*>("DutyCycleFromLog")->trigger(); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTableWidget>
 #include <fstream>
 
@@ -75,6 +77,7 @@ const ::test::Component kDutyLog[] = {
     {"HoursPerYear", Kind::Label, ""},
     {"ApplyButton", Kind::Button, "&Apply"},
     {"CancelButton", Kind::Button, "&Cancel"},
+    {"HelpButton", Kind::Button, "&Help"},
 };
 
 class DutyLogDialogTest : public testing::Test {
@@ -248,12 +251,23 @@ TEST_F(DutyLogDialogTest, ALongLogIsReadInTheBackgroundWithProgress) {
   EXPECT_TRUE(Find<QPushButton>("ApplyButton")->isEnabled());
 }
 
+TEST_F(DutyLogDialogTest, TheHelpButtonAndF1AskForHelp) {
+  QSignalSpy help(&dialog, &DutyLogDialog::helpRequested);
+  Find<QPushButton>("HelpButton")->click();
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  EXPECT_EQ(help.count(), 2);
+}
+
 TEST_F(DutyLogDialogTest, SpeaksGerman) {
   ASSERT_TRUE(ApplyLanguage(dialog, kGermanColumn));
   Open(Write("week.csv", kWeekStart));
   EXPECT_EQ(dialog.windowTitle(), "Arbeitszyklus aus Messdaten");
   EXPECT_EQ(Find<QPushButton>("ApplyButton")->text(), "&Übernehmen");
   EXPECT_EQ(Find<QComboBox>("ValueKind")->itemText(0), "Prozent des Auslegungsvolumenstroms");
+  EXPECT_EQ(Find<QComboBox>("ValueKind")->itemText(3), "FU-Ausgangsfrequenz");
+  EXPECT_EQ(Find<QPushButton>("HelpButton")->text(), "&Hilfe");
   EXPECT_EQ(Find<QComboBox>("TimeColumn")->itemText(0), "(ohne Zeitstempel)");
   EXPECT_EQ(Shown("SkippedLines"), "Zeile 7: Wert ist keine Zahl");
   EXPECT_EQ(Shown("DetectedFormat"), "Semikolon, Dezimalkomma, Kopfzeile, UTF-8");

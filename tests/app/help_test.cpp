@@ -32,7 +32,7 @@ TEST(HelpTopicFile, AppendsHtmUnlessTheTopicHasAnHtmExtension) {
 
 TEST(HelpPagePath, FindsEveryTopicOfTheWizardInTheEnglishSet) {
   for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
-                            "Step_7"}) {
+                            "Step_7", "DUTY_LOG"}) {
     EXPECT_EQ(HelpPagePath("ZOMRA32E", topic),
               QString(":/help/ZOMRA32E/") + topic + ".htm")
         << topic;
@@ -41,7 +41,7 @@ TEST(HelpPagePath, FindsEveryTopicOfTheWizardInTheEnglishSet) {
 
 TEST(HelpPagePath, FindsEveryTopicOfTheWizardInTheGermanSet) {
   for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
-                            "Step_7"}) {
+                            "Step_7", "DUTY_LOG"}) {
     EXPECT_EQ(HelpPagePath("ZOMRA32G", topic),
               QString(":/help/ZOMRA32G/") + topic + ".htm")
         << topic;
@@ -69,7 +69,7 @@ TEST(HelpPages, EveryLinkBetweenPagesLeadsToAPageOfTheSameSet) {
     const QString set = QString::fromStdString(base);
     int links = 0;
     for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
-                              "Step_7"}) {
+                              "Step_7", "DUTY_LOG"}) {
       const QString path = HelpPagePath(base, topic);
       browser.setSource(QUrl("qrc" + path), QTextDocument::HtmlResource);
       ASSERT_FALSE(browser.toPlainText().isEmpty()) << base << " " << topic;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QThread>
 #include <QVBoxLayout>
 #include <atomic>
@@ -70,6 +71,9 @@ DutyLogDialog::DutyLogDialog(QWidget* parent)
   frameLayout->addWidget(histogram_);
   ui_->Preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ui_->Preview->verticalHeader()->setVisible(false);
+  // Rows as high as their text, so that the preview shows more of them.
+  ui_->Preview->verticalHeader()->setMinimumSectionSize(0);
+  ui_->Preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   ui_->ReadProgress->hide();
   readSoon_.setSingleShot(true);
   readSoon_.setInterval(kReadDelayMs);
@@ -91,6 +95,9 @@ void DutyLogDialog::ConnectChoices() {
   connect(ui_->FileButton, &QPushButton::clicked, this, &DutyLogDialog::FileButtonClick);
   connect(ui_->ApplyButton, &QPushButton::clicked, this, &DutyLogDialog::ApplyButtonClick);
   connect(ui_->CancelButton, &QPushButton::clicked, this, &DutyLogDialog::reject);
+  connect(ui_->HelpButton, &QPushButton::clicked, this, &DutyLogDialog::helpRequested);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          &DutyLogDialog::helpRequested);
   const auto activated = QOverload<int>::of(&QComboBox::activated);
   // A format choice changes the columns; the other choices only the reading.
   for (QComboBox* format :
@@ -351,6 +358,8 @@ void DutyLogDialog::ShowCounts() {
   }
   if (counts.Skipped > static_cast<long>(result.FirstSkipped.size())) lines << QStringLiteral("…");
   ui_->SkippedLines->setText(lines.join(QLatin1Char('\n')));
+  // Without skipped rows the counts close up.
+  ui_->SkippedLines->setVisible(!lines.isEmpty());
   ui_->HoursPerYear->setText(
       finished_ && finished_->Ok()
           ? Text("IDS_34").arg(Number(OperatingHoursPerYear(result.RunningShare()), 0))

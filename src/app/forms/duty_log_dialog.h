@@ -68,6 +68,8 @@ class DutyLogDialog : public QDialog {
  signals:
   // A reading has finished and its results are shown.
   void LogRead();
+  // The Help button or F1.
+  void helpRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
