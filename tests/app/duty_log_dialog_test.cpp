@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTableWidget>
@@ -32,7 +34,7 @@ constexpr Bands kDefaultShares{0, 0, 5, 16, 23, 23, 21, 9, 3, 0};
 const ::test::Component kDutyLog[] = {
     {"FileLabel", Kind::Label, "Log file:"},
     {"FileName", Kind::Edit, ""},
-    {"FileButton", Kind::Button, "&Choose..."},
+    {"FileButton", Kind::Button, "Ch&oose..."},
     {"FormatBox", Kind::Group, "Format"},
     {"DelimiterLabel", Kind::Label, "Delimiter:"},
     {"DecimalLabel", Kind::Label, "Decimal separator:"},
@@ -260,6 +262,21 @@ TEST_F(DutyLogDialogTest, TheHelpButtonAndF1AskForHelp) {
   EXPECT_EQ(help.count(), 2);
 }
 
+TEST_F(DutyLogDialogTest, EveryButtonHasItsOwnAccessKeyInBothLanguages) {
+  // English is the dialog's own language; German comes from its table.
+  for (const int column : {kEnglishColumn, kGermanColumn}) {
+    if (column == kGermanColumn) ASSERT_TRUE(ApplyLanguage(dialog, column));
+    QSet<QKeySequence> keys;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      const QKeySequence key = QKeySequence::mnemonic(button->text());
+      if (key.isEmpty()) continue;
+      EXPECT_FALSE(keys.contains(key)) << column << " " << button->text().toStdString();
+      keys.insert(key);
+    }
+    EXPECT_GE(keys.size(), 4) << column;
+  }
+}
+
 TEST_F(DutyLogDialogTest, SpeaksGerman) {
   ASSERT_TRUE(ApplyLanguage(dialog, kGermanColumn));
   Open(Write("week.csv", kWeekStart));
@@ -268,6 +285,7 @@ TEST_F(DutyLogDialogTest, SpeaksGerman) {
   EXPECT_EQ(Find<QComboBox>("ValueKind")->itemText(0), "Prozent des Auslegungsvolumenstroms");
   EXPECT_EQ(Find<QComboBox>("ValueKind")->itemText(3), "FU-Ausgangsfrequenz");
   EXPECT_EQ(Find<QPushButton>("HelpButton")->text(), "&Hilfe");
+  EXPECT_EQ(Find<QPushButton>("FileButton")->text(), QString::fromUtf8("Aus&wählen..."));
   EXPECT_EQ(Find<QComboBox>("TimeColumn")->itemText(0), "(ohne Zeitstempel)");
   EXPECT_EQ(Shown("SkippedLines"), "Zeile 7: Wert ist keine Zahl");
   EXPECT_EQ(Shown("DetectedFormat"), "Semikolon, Dezimalkomma, Kopfzeile, UTF-8");
