@@ -10,9 +10,10 @@
 
 namespace kavro {
 
-void FillSavingsCo2(ReportTemplate& report, const AnalysisState& state) {
+void FillSavingsCo2(ReportTemplate& report, const AnalysisState& state, bool boxShown) {
   const double factor = state.Options.Co2FactorKgPerKWh;
-  const bool shown = state.Options.ShowCo2InSavingsBox && Co2Kg(0.0, factor).has_value();
+  const bool shown =
+      boxShown && state.Options.ShowCo2InSavingsBox && Co2Kg(0.0, factor).has_value();
   for (std::string_view caption :
        {"CO2_TITLE", "CO2_COMPARE_CAPTION", "CO2_DRIVE_CAPTION", "CO2_SAVINGS_CAPTION"}) {
     if (ReportTemplateObject* object = report.FindObject(caption)) object->Visible = shown;

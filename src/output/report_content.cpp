@@ -337,7 +337,7 @@ void FillEnergyReport(ReportTemplate& report, const AnalysisState& state, const 
   for (auto& page : report.Pages) {
     for (auto& object : page.Objects) EnergyReportBeforePrint(object, report, state, form);
   }
-  FillSavingsCo2(report, state);
+  FillSavingsCo2(report, state, DrivePriced(state, form));
   FillAllMethodsPage(report, state, form, CompareBaselines(state, form, messages));
 }
 

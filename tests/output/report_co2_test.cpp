@@ -74,6 +74,15 @@ TEST(ReportSavingsCo2, AreTheAnnualEnergiesTimesTheFactorInTheUsersNotation) {
   EXPECT_EQ(PrintedText(report, "CO2_COMPARE_CAPTION"), "Vergleichssystem:");
 }
 
+// Without a drive price the report hides the savings box, and its CO2 lines with it.
+TEST(ReportSavingsCo2, HideWithTheBoxWhenTheDriveHasNoPrice) {
+  ReportFixture f;
+  f.Set({{"A109", "0"}});
+  const PreparedReport report = f.Prepare();
+  EXPECT_EQ(FindPrepared(report, "ENERGY_SAVINGS_RECTANGLE"), nullptr);
+  for (const char* name : kCo2Objects) EXPECT_EQ(FindPrepared(report, name), nullptr) << name;
+}
+
 // Like the rest of the savings box, the lines stand inside its frame, clear of its other texts.
 TEST(ReportSavingsCo2, StandInsideTheBoxBesideItsOtherTexts) {
   ReportFixture f;
