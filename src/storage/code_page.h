@@ -14,4 +14,7 @@ std::string ToWindows1252(std::string_view utf8);
 // Windows-1252 to UTF-8; the five unassigned bytes keep their C1 control code points.
 std::string FromWindows1252(std::string_view bytes);
 
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace kavro

@@ -4,13 +4,10 @@
 # files far too large, and the private folder after a signal or a crash.
 set -uo pipefail
 program="$1" analysis="$2"
-out="$(mktemp -d)"
+source "$(dirname "$0")/scratch.sh"
+trap 'umount -l "$out/full" 2>/dev/null; rm -rf "$out"' EXIT
 export TMPDIR="$out/tmp"
 mkdir -p "$TMPDIR"
-trap 'umount -l "$out/full" 2>/dev/null; rm -rf "$out"' EXIT
-export XDG_CONFIG_HOME="$out/config"
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
 
 # Runs the program; its exit code in $code, its streams in $out/stdout and $out/stderr.
 run() { timeout 120 "$program" "$@" >"$out/stdout" 2>"$out/stderr"; code=$?; }

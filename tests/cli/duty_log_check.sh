@@ -5,11 +5,7 @@
 # end with their exit codes.
 set -uo pipefail
 program="$1" examples="$2"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-export XDG_CONFIG_HOME="$out/config"
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
+source "$(dirname "$0")/scratch.sh"
 
 /usr/bin/python3 - "$out" <<'PY'
 import datetime, json, random, sys

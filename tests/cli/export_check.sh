@@ -3,11 +3,7 @@
 # read back with a reader of its own, and the failures' exit codes.
 set -uo pipefail
 program="$1" analysis="$2"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-export XDG_CONFIG_HOME="$out/config"
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
+source "$(dirname "$0")/scratch.sh"
 
 read_back() {
   case "$1" in

@@ -3,11 +3,7 @@
 # order, a failed file does not stop the others, and --summary gives the same figures as CSV.
 set -uo pipefail
 program="$1" examples="$2"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-export XDG_CONFIG_HOME="$out/config"
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
+source "$(dirname "$0")/scratch.sh"
 
 mkdir -p "$out/plant/north" "$out/plant/south"
 cp "$examples"/office-supply-fan-us.SVX "$out/plant/north/"
