@@ -72,7 +72,8 @@ class MainWindow : public QMainWindow, public RecalculationView, public Analysis
   void ApplyChartWording(Application application) override;
   void ShowStep1() override;
 
-  // Refills every chart from the analysis and draws them.
+  // Refills every chart from the analysis and draws those in view; the others are drawn as
+  // they come into view.
   void RefreshCharts();
   const ChartModel& Charts() const { return charts_; }
   // The analysis file's messages (the translation holder's table).

@@ -1,5 +1,6 @@
-// The main window's charts: refilled from the analysis after every event, the graph panel, the
-// enlarged curve view, printing a chart and the matrix view of the curve fit.
+// The main window's charts: refilled from the analysis after every event and drawn where they
+// are seen, the graph panel, the enlarged curve view, printing a chart and the matrix view of
+// the curve fit.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QTabWidget>
@@ -83,7 +84,7 @@ void MainWindow::RefreshCharts() {
     // Only while it can be seen: opening the panel fills it.
     if (form_->IsVisible("GraphPanel")) ShowBaselineComparison();
   }
-  views_.Render(charts_);
+  views_.Render();
 }
 
 void MainWindow::ShowBaselineComparison() {
@@ -207,10 +208,9 @@ void MainWindow::ConnectCharts() {
   if (auto* years = form_->Find<QComboBox>("YearsCombo")) {
     connect(years, &QComboBox::currentIndexChanged, this, [this](int item) {
       SetPaybackHorizon(charts_, item);
-      views_.Render(charts_);
+      views_.Render();
     });
   }
-  views_.Render(charts_);
 }
 
 }  // namespace kavro

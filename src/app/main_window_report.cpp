@@ -59,7 +59,7 @@ void MainWindow::ConnectReport() {
 }
 
 PreparedReport MainWindow::PrepareCurrentReport() {
-  if (state_.AnalysisActive()) SaveReportGraphs(views_, state_.TempDir);
+  if (state_.AnalysisActive()) SaveReportGraphs(charts_, state_.TempDir);
   return PrepareReport(LoadReportTemplate(state_.ProgramDir, state_.LanguageIndex), state_,
                        *form_, QDate::currentDate());
 }

@@ -1,216 +1,59 @@
 #include "output/chart_views.h"
 
-#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
-#include <QLegend>
-#include <QLineSeries>
-#include <QLocale>
-#include <QPainter>
-#include <QPixmap>
+#include <QLayout>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <optional>
+#include <functional>
+#include <utility>
 
-#include "app/qt_colours.h"
 #include "output/chart_model.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr int kLineWidth = 2;
-constexpr double kFallbackBarSpace = 10.0;  // flow percent between duty bands
+// Tells when a watched view is shown: before it is painted, so that a view drawn then is up to
+// date when first seen.
+class ShowWatcher : public QObject {
+ public:
+  explicit ShowWatcher(std::function<void(QObject*)> shown) : shown_(std::move(shown)) {}
 
-// "#,##0.00" -> "%.2f": the decimals of the pattern; grouping comes from the chart's locale.
-// Without a pattern the labels carry as many decimals as the step needs.
-QString PrintfFormat(const std::string& pattern, double step) {
-  std::size_t decimals = 0;
-  if (pattern.empty()) {
-    if (step < 1.0) decimals = static_cast<std::size_t>(std::ceil(-std::log10(step)));
-  } else if (const auto point = pattern.find('.'); point != std::string::npos) {
-    decimals = pattern.size() - point - 1;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) shown_(watched);
+    return QObject::eventFilter(watched, event);
   }
-  return QStringLiteral("%.%1f").arg(decimals);
-}
 
-// 1, 2 or 5 times a power of ten, at least `raw`.
-double NiceStep(double raw) {
-  if (!(raw > 0.0)) return 1.0;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double factor : {1.0, 2.0, 5.0}) {
-    if (factor * magnitude >= raw) return factor * magnitude;
-  }
-  return 10.0 * magnitude;
-}
-
-struct Extent {
-  double low = std::numeric_limits<double>::max();
-  double high = std::numeric_limits<double>::lowest();
-  void Add(double value) {
-    low = std::min(low, value);
-    high = std::max(high, value);
-  }
-  bool Empty() const { return low > high; }
+ private:
+  std::function<void(QObject*)> shown_;
 };
 
-// Fixed ends as given; automatic ends follow the data, widened to the next label.
-void ApplyAxis(QValueAxis& qaxis, const ChartAxis& axis, Extent data, int lengthPixels) {
-  if (data.Empty()) data = Extent{0.0, 1.0};
-  double low = axis.Minimum.value_or(data.low);
-  double high = axis.Maximum.value_or(data.high);
-  if (high <= low) {
-    if (!axis.Maximum) high = low + 1.0;
-    else if (!axis.Minimum) low = high - 1.0;
-    else high = low + 1.0;
-  }
-  const double step = axis.Increment.value_or(NiceStep((high - low) / std::max(2, lengthPixels / 60)));
-  if (!axis.Minimum) low = std::floor(low / step) * step;
-  if (!axis.Maximum) high = std::ceil(high / step) * step;
-  // Count-based ticks while range and interval change: an old interval over a new, much wider
-  // range would otherwise lay out hundreds of thousands of ticks.
-  qaxis.setTickType(QValueAxis::TicksFixed);
-  qaxis.setRange(low, high);
-  qaxis.setTickAnchor(0.0);
-  qaxis.setTickInterval(step);
-  qaxis.setTickType(QValueAxis::TicksDynamic);
-  qaxis.setLabelFormat(PrintfFormat(axis.LabelFormat, step));
-  qaxis.setLabelsAngle(axis.VerticalLabels ? -90 : 0);
-  qaxis.setTitleText(QString::fromStdString(axis.Title));
-}
-
-// The space one bar may take: the smallest distance between two bar positions of the chart.
-double BarSpace(const Chart& chart) {
-  std::vector<double> xs;
-  for (const ChartSeries& series : chart.Series) {
-    if (series.Kind != SeriesKind::Bar) continue;
-    for (const ChartPoint& p : series.Points) xs.push_back(p.X);
-  }
-  std::sort(xs.begin(), xs.end());
-  double space = std::numeric_limits<double>::max();
-  for (std::size_t i = 1; i < xs.size(); ++i) {
-    if (xs[i] > xs[i - 1]) space = std::min(space, xs[i] - xs[i - 1]);
-  }
-  return space == std::numeric_limits<double>::max() ? kFallbackBarSpace : space;
-}
-
-// Bars side by side: each bar series takes its share of the space, in chart order.
-QList<QPointF> BarOutline(const ChartSeries& series, double width, double offset) {
-  QList<QPointF> outline;
-  outline.reserve(static_cast<qsizetype>(4 * series.Points.size()));
-  for (const ChartPoint& p : series.Points) {
-    const double left = p.X + offset - width / 2;
-    outline << QPointF(left, 0.0) << QPointF(left, p.Y) << QPointF(left + width, p.Y)
-            << QPointF(left + width, 0.0);
-  }
-  return outline;
-}
-
-QList<QPointF> LinePoints(const ChartSeries& series) {
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(series.Points.size()));
-  for (const ChartPoint& p : series.Points) points << QPointF(p.X, p.Y);
-  return points;
-}
-
-}  // namespace
-
-ChartViews::Placed ChartViews::Place(QWidget* frame, const Chart& chart) {
-  Placed placed;
-  auto* qchart = new QChart;
-  qchart->setBackgroundBrush(Qt::white);
-  qchart->setLocalizeNumbers(true);
-  qchart->setMargins(QMargins(2, 2, 2, 2));
-  placed.bottom = new QValueAxis(qchart);
-  placed.left = new QValueAxis(qchart);
-  qchart->addAxis(placed.bottom, Qt::AlignBottom);
-  qchart->addAxis(placed.left, Qt::AlignLeft);
-  // The small charts of the input steps keep their words readable in smaller print.
-  if (chart.Width < 400) {
-    QFont font = qchart->titleFont();
-    font.setPointSize(chart.Width < 200 ? 6 : 7);
-    qchart->setTitleFont(font);
-    qchart->legend()->setFont(font);
-    for (QValueAxis* axis : {placed.bottom, placed.left}) {
-      axis->setLabelsFont(font);
-      axis->setTitleFont(font);
-    }
-  }
-  for (const ChartSeries& series : chart.Series) {
-    auto* outline = new QLineSeries;
-    QAbstractSeries* shown = outline;
-    if (series.Kind == SeriesKind::Bar) {
-      auto* bars = new QAreaSeries(outline);
-      outline->setParent(bars);
-      shown = bars;
-    }
-    qchart->addSeries(shown);
-    shown->attachAxis(placed.bottom);
-    shown->attachAxis(placed.left);
-    placed.shown.push_back(shown);
-    placed.outlines.push_back(outline);
-  }
-  placed.view = new QChartView(qchart);
-  placed.view->setObjectName(QString::fromStdString(chart.Name + "View"));
-  placed.view->setRenderHint(QPainter::Antialiasing);
-  placed.view->setInteractive(false);
+QChartView* PlaceView(QWidget* frame, const std::string& name, QChart* chart) {
+  auto* view = new QChartView(chart);
+  view->setObjectName(QString::fromStdString(name + "View"));
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setInteractive(false);
   auto* layout = frame->layout();
   if (layout == nullptr) {
     layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
   }
-  layout->addWidget(placed.view);
-  return placed;
+  layout->addWidget(view);
+  return view;
 }
 
-void ChartViews::Draw(Placed& placed, const Chart& chart) {
-  QChart* qchart = placed.view->chart();
-  qchart->setTitle(QString::fromStdString(chart.Title));
-  qchart->setLocale(QLocale());
-  qchart->legend()->setVisible(chart.LegendVisible);
+}  // namespace
 
-  const double space = BarSpace(chart);
-  const auto barCount = std::count_if(chart.Series.begin(), chart.Series.end(),
-                                      [](const ChartSeries& s) { return s.Kind == SeriesKind::Bar; });
-  int barIndex = 0;
-  Extent x;
-  Extent y;
-  for (std::size_t i = 0; i < chart.Series.size() && i < placed.shown.size(); ++i) {
-    const ChartSeries& series = chart.Series[i];
-    const QColor colour = ToQColor(series.SeriesColour);
-    QList<QPointF> points;
-    if (series.Kind == SeriesKind::Bar) {
-      const double width = space * series.BarWidthPercent / 100.0 / static_cast<double>(barCount);
-      const double offset = (barIndex++ - (barCount - 1) / 2.0) * width;
-      points = BarOutline(series, width, offset);
-      auto* bars = static_cast<QAreaSeries*>(placed.shown[i]);
-      bars->setPen(QPen(colour, 1));
-      const Qt::BrushStyle style =
-          series.Brush == BrushStyle::DiagonalCross ? Qt::DiagCrossPattern : Qt::SolidPattern;
-      bars->setBrush(QBrush(ToQColor(series.BrushColour), style));
-    } else {
-      points = LinePoints(series);
-      placed.outlines[i]->setPen(QPen(colour, kLineWidth));
-    }
-    placed.outlines[i]->replace(points);
-    placed.shown[i]->setName(QString::fromStdString(series.Title));
-    placed.shown[i]->setVisible(series.Active);
-    if (!series.Active) continue;
-    for (const QPointF& p : points) {
-      x.Add(p.x());
-      y.Add(p.y());
-    }
-  }
-  ApplyAxis(*placed.bottom, chart.Bottom, x, chart.Width);
-  ApplyAxis(*placed.left, chart.Left, y, chart.Height);
-}
+ChartViews::ChartViews()
+    : showWatcher_(std::make_unique<ShowWatcher>([this](QObject* view) { Shown(view); })) {}
+
+ChartViews::~ChartViews() = default;
 
 void ChartViews::Attach(QWidget* root, const ChartModel& model) {
+  model_ = &model;
   for (const Chart& chart : model.Charts()) {
     if (View(chart.Name) != nullptr) continue;
     auto* frame = root->findChild<QFrame*>(QString::fromStdString(chart.Name));
@@ -218,45 +61,35 @@ void ChartViews::Attach(QWidget* root, const ChartModel& model) {
       frame = qobject_cast<QFrame*>(root);
     }
     if (frame == nullptr) continue;
-    Placed placed = Place(frame, chart);
-    Draw(placed, chart);
-    placed_.insert_or_assign(chart.Name, placed);
+    QtChart built(chart);
+    QChartView* view = PlaceView(frame, chart.Name, built.Item());
+    // A new view is hidden until it is shown with its frame, and drawn then.
+    view->installEventFilter(showWatcher_.get());
+    placed_.insert_or_assign(chart.Name, Placed{view, built});
   }
 }
 
-void ChartViews::Render(const ChartModel& model) {
+void ChartViews::Render() {
   for (auto& [name, placed] : placed_) {
-    if (placed.view) Draw(placed, model.Named(name));
+    placed.stale = true;
+    if (placed.view && placed.view->isVisible()) Draw(name, placed);
+  }
+}
+
+void ChartViews::Draw(const std::string& name, Placed& placed) {
+  placed.chart.Draw(model_->Named(name));
+  placed.stale = false;
+}
+
+void ChartViews::Shown(QObject* view) {
+  for (auto& [name, placed] : placed_) {
+    if (placed.view == view && placed.stale) Draw(name, placed);
   }
 }
 
 QChartView* ChartViews::View(std::string_view chart) const {
   const auto found = placed_.find(chart);
   return found == placed_.end() ? nullptr : found->second.view.data();
-}
-
-bool ChartViews::RenderToFile(std::string_view chart, const QString& path,
-                              const QSize& size) const {
-  QChartView* view = View(chart);
-  if (view == nullptr || size.isEmpty()) return false;
-  QChart* drawn = view->chart();
-  const QSizeF shown = drawn->size();
-  drawn->resize(size);
-  // Legends and axes lay themselves out in posted events.
-  QCoreApplication::sendPostedEvents();
-  constexpr int kSharpness = 2;
-  QImage picture(size * kSharpness, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  {
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    view->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(picture.size())),
-                          drawn->sceneBoundingRect());
-  }
-  drawn->resize(shown);
-  QCoreApplication::sendPostedEvents();
-  return picture.save(path);
 }
 
 }  // namespace kavro

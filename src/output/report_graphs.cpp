@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QSize>
 
-#include "output/chart_views.h"
+#include "output/chart_model.h"
+#include "output/chart_picture.h"
 
 namespace kavro {
 
@@ -13,13 +14,14 @@ namespace {
 const QSize kReportChartSize(760, 398);
 }  // namespace
 
-void SaveReportGraphs(const ChartViews& views, const std::string& tempDir) {
+void SaveReportGraphs(const ChartModel& charts, const std::string& tempDir) {
   static const std::pair<const char*, const char*> kPictures[] = {
       {"001.BMP", "DutyChart3"},  {"002.BMP", "ControlChart2"}, {"003.BMP", "PowerChart1"},
       {"004.BMP", "PowerChart2"}, {"005.BMP", "PayBackChart1"}, {"006.BMP", "DummyChart"}};
   const QDir folder(QString::fromStdString(tempDir));
   for (const auto& [file, chart] : kPictures) {
-    if (!views.RenderToFile(chart, folder.filePath(QString::fromLatin1(file)), kReportChartSize)) {
+    const QString path = folder.filePath(QString::fromLatin1(file));
+    if (!SaveChartPicture(charts.Named(chart), path, kReportChartSize)) {
       return;
     }
   }

@@ -4,11 +4,11 @@
 
 namespace kavro {
 
-class ChartViews;
+class ChartModel;
 
-// Writes the report's chart pictures "001.BMP" … "006.BMP" into `tempDir`, each chart on white at
-// the report's picture size. The first failure ends the sequence: later files keep an earlier
-// run's.
-void SaveReportGraphs(const ChartViews& views, const std::string& tempDir);
+// Writes the report's chart pictures "001.BMP" … "006.BMP" into `tempDir`, each chart of the
+// model on white at the report's picture size. The first failure ends the sequence: later files
+// keep an earlier run's.
+void SaveReportGraphs(const ChartModel& charts, const std::string& tempDir);
 
 }  // namespace kavro

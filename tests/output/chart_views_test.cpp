@@ -6,9 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFrame>
-#include <QImage>
 #include <QLineSeries>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -17,7 +15,7 @@
 namespace kavro {
 namespace {
 
-// A window with the place holders of two charts, sized as the forms size them.
+// A shown window with the place holders of two charts, sized as the forms size them.
 struct Placeholders {
   Placeholders() {
     auto* layout = new QVBoxLayout(&root);
@@ -28,6 +26,14 @@ struct Placeholders {
       layout->addWidget(frame);
     }
     views.Attach(&root, model);
+    root.show();
+  }
+  QFrame* Frame(const char* chart) { return root.findChild<QFrame*>(chart); }
+  // The points drawn of a series: a line's, or the outline of bars.
+  qsizetype Points(const char* chart, int series) {
+    QAbstractSeries* shown = views.View(chart)->chart()->series()[series];
+    if (auto* bars = qobject_cast<QAreaSeries*>(shown)) return bars->upperSeries()->count();
+    return qobject_cast<QXYSeries*>(shown)->count();
   }
   QValueAxis* Axis(const char* chart, Qt::Orientation side) {
     return qobject_cast<QValueAxis*>(views.View(chart)->chart()->axes(side).front());
@@ -52,7 +58,7 @@ TEST(ChartViews, ShowsTheSeriesTitlesColoursAndAxisRangesOfTheModel) {
   ChartSeries& drive = p.model.Series("PowerRequired_Drive");
   for (int i = 0; i <= 100; ++i) drive.AddY(0.3 * i);
   p.model.Series("PowerRequired_Compare").Title = "Cycling System ";
-  p.views.Render(p.model);
+  p.views.Render();
 
   QChart* chart = p.views.View("PowerChart1")->chart();
   EXPECT_EQ(chart->title(), "Power Required");
@@ -79,7 +85,7 @@ TEST(ChartViews, DutyBarsInTheirBrush) {
   for (int band = 0; band < 10; ++band) bars.AddXY(10.0 * (band + 1), 10.0);
   bars.SeriesColour = bars.BrushColour = Colour::Red;
   bars.Brush = BrushStyle::DiagonalCross;
-  p.views.Render(p.model);
+  p.views.Render();
   auto* area = qobject_cast<QAreaSeries*>(p.views.View("DutyCycleChart")->chart()->series()[0]);
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->brush().style(), Qt::DiagCrossPattern);
@@ -91,46 +97,26 @@ TEST(ChartViews, DutyBarsInTheirBrush) {
 TEST(ChartViews, InactiveSeriesAreHidden) {
   Placeholders p;
   p.model.Series("PowerRequired_Compare").Active = false;
-  p.views.Render(p.model);
+  p.views.Render();
   EXPECT_FALSE(p.views.View("PowerChart1")->chart()->series()[0]->isVisible());
   EXPECT_TRUE(p.views.View("PowerChart1")->chart()->series()[1]->isVisible());
 }
 
-TEST(ChartViews, RenderToFileDrawsTheChartAtTheAskedSizeAndKeepsTheWindowsOwn) {
+// Only what is seen is drawn: a hidden chart keeps its last drawing until it is shown, and is up
+// to date by then.
+TEST(ChartViews, AHiddenChartIsDrawnWhenItIsShown) {
   Placeholders p;
-  p.root.show();
-  p.views.Render(p.model);
-  QChart* chart = p.views.View("PowerChart1")->chart();
-  const QSizeF shown = chart->size();
-  QTemporaryDir dir;
-  const QString file = dir.filePath("003.BMP");
-  ASSERT_TRUE(p.views.RenderToFile("PowerChart1", file, QSize(400, 210)));
-  const QImage picture(file);
-  ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.size(), QSize(800, 420));
-  EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::white));
-  EXPECT_EQ(chart->size(), shown);
-  EXPECT_FALSE(p.views.RenderToFile("CurveChart", dir.filePath("002.BMP"), QSize(400, 210)));
-}
+  p.Frame("DutyCycleChart")->hide();
+  for (int band = 1; band <= 10; ++band) p.model.Series("DutySeries2").AddXY(10.0 * band, 10.0);
+  p.model.Series("PowerRequired_Drive").AddY(5.0);
+  p.views.Render();
+  EXPECT_EQ(p.Points("PowerChart1", 1), 1);
+  EXPECT_EQ(p.Points("DutyCycleChart", 0), 0);
 
-TEST(ChartViews, HiddenChartIsLaidOutOverTheWholePicture) {
-  Placeholders p;
-  p.views.Render(p.model);
-  QTemporaryDir dir;
-  const QString file = dir.filePath("001.BMP");
-  ASSERT_TRUE(p.views.RenderToFile("DutyCycleChart", file, QSize(400, 210)));
-  const QImage picture(file);
-  // A chart never laid out sits small in the top-left corner; this one reaches the far side.
-  int rightmostInk = 0;
-  for (int y = 0; y < picture.height(); y += 2) {
-    for (int x = picture.width() - 1; x > rightmostInk; --x) {
-      if (picture.pixelColor(x, y).lightness() < 200) {
-        rightmostInk = x;
-        break;
-      }
-    }
-  }
-  EXPECT_GT(rightmostInk, picture.width() * 8 / 10);
+  p.model.Series("DutySeries2").AddXY(105.0, 5.0);
+  p.Frame("DutyCycleChart")->show();
+  EXPECT_EQ(p.Points("DutyCycleChart", 0), 44);  // four corners a bar
+  EXPECT_EQ(p.views.View("DutyCycleChart")->chart()->title(), "Duty Cycle");
 }
 
 }  // namespace
