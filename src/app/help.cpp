@@ -18,7 +18,7 @@ QString PageIn(const std::string& helpFileBase, const QString& file) {
 }  // namespace
 
 QString HelpTopicFile(const std::string& topic) {
-  const QString name = QString::fromStdString(topic);
+  QString name = QString::fromStdString(topic);  // not const: the return moves it
   const qsizetype dot = name.lastIndexOf('.');
   if (dot >= 0 && name.mid(dot).toLower().startsWith(".htm")) return name;
   return name + ".htm";

@@ -33,6 +33,7 @@
 #include "input/advanced_panel.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/system_locale.h"
 #include "model/parameter_tables.h"
 #include "model/unit_captions.h"
@@ -113,7 +114,7 @@ void MainWindow::FormShow() {
   form_->SetVisible("Label2", false);
   const auto charts = settings_.ChartSelections();
   for (int i = 0; i < kChartSelectionCount; ++i) {
-    form_->SetChecked("G" + std::to_string(i + 1), charts[i]);
+    form_->SetChecked(Numbered("G", i + 1), charts[i]);
   }
   settings_.SaveProgramVersion();
   settings_.LoadOptions(state_, locale_);
@@ -219,7 +220,7 @@ bool MainWindow::FormCloseQuery() {
 void MainWindow::FormClose() {
   std::array<bool, kChartSelectionCount> charts{};
   for (int i = 0; i < kChartSelectionCount; ++i) {
-    charts[i] = form_->IsChecked("G" + std::to_string(i + 1));
+    charts[i] = form_->IsChecked(Numbered("G", i + 1));
   }
   settings_.SaveChartSelections(charts);
 }

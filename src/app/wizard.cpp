@@ -20,6 +20,7 @@
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/product.h"
 #include "model/unit_captions.h"
 
@@ -221,7 +222,7 @@ void StartAnalysis(AnalysisWindow& w, Application application, bool startMenuSho
   ApplyMethodButtonWording(state, form);
   form.SetChecked(application == Application::Fan ? "R5" : "R4", true);
   for (int motor = 1; motor <= 3; ++motor) {
-    form.SetChecked("SELECTION_MTR_0" + std::to_string(motor), motor == kDefaultTwoSpeedMotor);
+    form.SetChecked(Numbered("SELECTION_MTR_0", motor), motor == kDefaultTwoSpeedMotor);
   }
   form.SetText("QNUM1", form.Text("QNUM"));
   UpdateDutyCycle(state, form, w.messages);
@@ -267,12 +268,16 @@ void FillReportMemos(FormTexts& form) {
     if (!text.empty()) lines.push_back(prefix + text);
   }
   std::string customer;
-  for (const std::string& line : lines) customer += (customer.empty() ? "" : "\n") + line;
+  for (const std::string& line : lines) {
+    if (!customer.empty()) customer += '\n';
+    customer += line;
+  }
   form.SetText("PREPFORMEMO", customer);
 
   std::string costs;
   for (std::size_t i = 0; i < kCostNameFields.size(); ++i) {
-    costs += (i == 0 ? "" : "\n") + form.Text(kCostNameFields[i]);
+    if (i > 0) costs += '\n';
+    costs += form.Text(kCostNameFields[i]);
   }
   form.SetText("COSTMEMO", costs);
 }

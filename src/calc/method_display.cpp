@@ -9,6 +9,7 @@
 #include "input/field_binding.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/number_format.h"
 #include "model/units.h"
 
@@ -100,8 +101,8 @@ void R3Click(AnalysisWindow& w) {
   const TwoSpeedTable& table = w.state.Tables.TwoSpeed;
   const TwoSpeedValues& speeds = w.state.TwoSpeed;
   form.SetText("SystemName", form.Text("R3"));
-  const std::string high = "(" + form.Text("High_Speed") + ") ";
-  const std::string low = "(" + form.Text("Low_Speed") + ") ";
+  const std::string high = Concat("(", form.Text("High_Speed"), ") ");
+  const std::string low = Concat("(", form.Text("Low_Speed"), ") ");
   const int lowRow =
       form.IsChecked("HORIZ") ? speeds.LowSpeedFlowPercent : speeds.LowSpeedFlowPercentEstimate;
   form.SetText("POWER100", high + Whole(w, table.HighSpeedInput[speeds.FullSpeedFlowPercent] *

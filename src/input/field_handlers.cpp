@@ -14,6 +14,7 @@
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/number_format.h"
 #include "output/performance_curves.h"
 
@@ -137,7 +138,7 @@ void SystemDataSelectionChange(AnalysisWindow& w) {
   form.SetText("Flow_Step1_Ext", form.Text("A153Ext"));
   int checked = 0;
   for (int i = 1; i <= 4 && checked == 0; ++i) {
-    if (form.IsChecked("S" + std::to_string(i))) checked = i;
+    if (form.IsChecked(Numbered("S", i))) checked = i;
   }
   if (checked == 0) return;
   for (std::size_t i = 0; i < kComputedField.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "input/field_captions.h"
 #include "input/form_texts.h"
 #include "input/validation.h"
+#include "model/concat.h"
 
 namespace kavro {
 
@@ -14,7 +15,7 @@ namespace {
 std::string Filled(std::string text, std::initializer_list<std::string_view> values) {
   int number = 1;
   for (std::string_view value : values) {
-    const std::string marker = "%" + std::to_string(number++);
+    const std::string marker = Numbered("%", number++);
     for (auto at = text.find(marker); at != std::string::npos;
          at = text.find(marker, at + value.size())) {
       text.replace(at, marker.size(), value);

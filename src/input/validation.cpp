@@ -8,6 +8,7 @@
 #include "input/field_values.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -30,7 +31,7 @@ bool Filled(const FormTexts& form, std::string_view field) {
 // The system-data selection S1..S4 as 1..4, 0 when none is checked.
 int CheckedSelection(const FormTexts& form) {
   for (int i = 1; i <= 4; ++i) {
-    if (form.IsChecked("S" + std::to_string(i))) return i;
+    if (form.IsChecked(Numbered("S", i))) return i;
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "model/parameter_list.h"
 
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/fatal_error.h"
 
 namespace kavro {
@@ -64,9 +65,7 @@ void RegisterParameter(AnalysisState& state, const ParameterDefinition& definiti
 }
 
 std::string FieldNameOf(int number) {
-  std::string digits = std::to_string(number);
-  if (digits.size() < 2) digits.insert(0, "0");
-  return "A1" + digits;
+  return Numbered(number >= 0 && number < 10 ? "A10" : "A1", number);
 }
 
 int DecimalsForResolution(float resolution) {

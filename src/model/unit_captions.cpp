@@ -4,6 +4,7 @@
 
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/fatal_error.h"
 
 namespace kavro {
@@ -41,7 +42,7 @@ std::string ScreenCaptionOf(std::string_view label) {
 
 void ApplyCurrencyCaptions(const AnalysisState& state, FormTexts& form) {
   const std::string currency = state.Units.CurrencySymbol.str();
-  for (int i = 1; i <= 18; ++i) form.SetText("E" + std::to_string(i), currency);
+  for (int i = 1; i <= 18; ++i) form.SetText(Numbered("E", i), currency);
   for (const char* name : kCurrencyCaptions) form.SetText(name, currency);
   form.SetText("A108Ext", currency + "/" + state.Units.PowerUnitLabel.str());
   for (const char* name : kPowerCaptions) form.SetText(name, state.Units.PowerUnitLabel.str());

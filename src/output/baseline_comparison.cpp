@@ -5,6 +5,7 @@
 #include "i18n/translation_table.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -18,7 +19,7 @@ BaselineComparison CompareBaselines(const AnalysisState& state, const FormTexts&
   comparison.ShowCo2 = Co2Kg(0.0, factor).has_value();
   comparison.DriveEnergy = state.Tables.Drive.AnnualEnergy;
   comparison.DriveCost = state.Tables.Drive.AnnualEnergyCost;
-  comparison.CurrencyUnit = "(" + std::string(currency) + ")";
+  comparison.CurrencyUnit = Concat("(", currency, ")");
   comparison.DriveName = form.Text("Drive_Word");
   comparison.ChartTitle = form.Text("TabSheet12");
   comparison.EnergyTitle =

@@ -58,12 +58,12 @@ void ApplyAxis(QValueAxis& qaxis, const ChartAxis& axis, Extent data, int length
   double low = axis.Minimum.value_or(data.low);
   double high = axis.Maximum.value_or(data.high);
   if (high <= low) {
-    if (!axis.Maximum)
-      high = low + 1.0;
-    else if (!axis.Minimum)
+    // Only a fixed top with an automatic bottom moves the bottom.
+    if (axis.Maximum && !axis.Minimum) {
       low = high - 1.0;
-    else
+    } else {
       high = low + 1.0;
+    }
   }
   const double step =
       axis.Increment.value_or(NiceStep((high - low) / std::max(2, lengthPixels / 60)));
@@ -99,7 +99,7 @@ double BarSpace(const Chart& chart) {
 // Bars side by side: each bar series takes its share of the space, in chart order.
 QList<QPointF> BarOutline(const ChartSeries& series, double width, double offset) {
   QList<QPointF> outline;
-  outline.reserve(static_cast<qsizetype>(4 * series.Points.size()));
+  outline.reserve(4 * static_cast<qsizetype>(series.Points.size()));
   for (const ChartPoint& p : series.Points) {
     const double left = p.X + offset - width / 2;
     outline << QPointF(left, 0.0) << QPointF(left, p.Y) << QPointF(left + width, p.Y)

@@ -7,6 +7,7 @@
 
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/number_format.h"
 #include "output/baseline_comparison.h"
 #include "output/report_all_methods.h"
@@ -84,16 +85,13 @@ const RuleMap& Rules() {
   static const RuleMap rules = [] {
     RuleMap map = BuildRules();
     for (int k = 1; k <= 5; ++k) {
-      const std::string item = "00" + std::to_string(k);
-      map["INITC_F" + item] = {("E" + std::to_string(k)),
-                               ("A" + std::to_string(130 + k))};
-      map["INITD_F" + item] = {("E" + std::to_string(5 + k)),
-                               ("A" + std::to_string(125 + k))};
+      const std::string item = Numbered("00", k);
+      map["INITC_F" + item] = {Numbered("E", k), Numbered("A", 130 + k)};
+      map["INITD_F" + item] = {Numbered("E", 5 + k), Numbered("A", 125 + k)};
     }
     for (int k = 1; k <= 4; ++k) {
-      const std::string item = "00" + std::to_string(k);
-      map["ANUC_F" + item] = {("E" + std::to_string(10 + k)),
-                              ("A" + std::to_string(139 + k))};
+      const std::string item = Numbered("00", k);
+      map["ANUC_F" + item] = {Numbered("E", 10 + k), Numbered("A", 139 + k)};
     }
     for (int band = 10; band <= 100; band += 10) {
       const std::string digits = ThreeDigits(band);
@@ -163,7 +161,7 @@ bool FillBandEnergy(ReportTemplateObject& object, const FormTexts& form) {
 bool FillSystemData(ReportTemplateObject& object, const AnalysisState& state,
                     const FormTexts& form) {
   for (int k = 1; k <= 3; ++k) {
-    const std::string number = "0" + std::to_string(k);
+    const std::string number = Numbered("0", k);
     if (object.Name == "VAR_TITLE" + number) {
       object.Text = SystemDataRows(form, state)[k - 1].Title;
       return true;
@@ -180,7 +178,7 @@ bool FillPicture(ReportTemplateObject& object, const AnalysisState& state,
                  const FormTexts& form) {
   const auto slots = GraphSlots(form);
   for (int n = 1; n <= kReportGraphCount; ++n) {
-    if (object.Name != "ENERGY_PICTURE" + std::to_string(n)) continue;
+    if (object.Name != Numbered("ENERGY_PICTURE", n)) continue;
     const std::string& file = slots[n - 1];
     object.PictureFile = file.empty() ? "" : state.TempDir + "/" + file;
     object.Visible = !file.empty();
@@ -212,7 +210,7 @@ bool DrivePriced(const AnalysisState& state, const FormTexts& form) {
 
 bool CostsEntered(const FormTexts& form) {
   for (int parameter = 126; parameter <= 143; ++parameter) {
-    if (form.Text("A" + std::to_string(parameter)) != "0") return true;
+    if (form.Text(Numbered("A", parameter)) != "0") return true;
   }
   return false;
 }
@@ -272,7 +270,7 @@ void FillSpecial(ReportTemplateObject& object, const AnalysisState& state,
     const int item = name.back() - '0';
     if (item >= 1 && item <= 4) {
       object.Text = std::string(std::string_view(state.Units.CurrencySymbol)) + " " +
-                    form.Text("A" + std::to_string(135 + item));
+                    form.Text(Numbered("A", 135 + item));
     }
   }
 }
@@ -309,8 +307,8 @@ std::array<std::string, kReportGraphCount> GraphSlots(const FormTexts& form) {
   std::array<std::string, kReportGraphCount> slots;
   std::size_t next = 0;
   for (int graph = 1; graph <= kReportGraphCount; ++graph) {
-    if (form.IsChecked("G" + std::to_string(graph))) {
-      slots[next++] = "00" + std::to_string(graph) + ".BMP";
+    if (form.IsChecked(Numbered("G", graph))) {
+      slots[next++] = Numbered("00", graph) + ".BMP";
     }
   }
   return slots;

@@ -8,6 +8,7 @@
 #include "input/field_captions.h"
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/parameter_list.h"
 #include "storage/analysis_file_fields.h"
 #include "storage/code_page.h"
@@ -262,7 +263,7 @@ class FileReader {
     }
     state_.ApplyingFile = true;
     for (int method = 1; method <= 5; ++method) {
-      form_.SetChecked("R" + std::to_string(method), state_.FileControlMethod == method);
+      form_.SetChecked(Numbered("R", method), state_.FileControlMethod == method);
     }
     for (std::size_t i = 0; i < kCustomerInfoFields.size(); ++i) {
       form_.SetText(kCustomerInfoFields[i], state_.CustomerInfoLines[i].str());
@@ -272,8 +273,7 @@ class FileReader {
     }
     form_.SetChecked("HORIZ", state_.FileHorizontalCurve);
     for (int motor = 1; motor <= 3; ++motor) {
-      form_.SetChecked("SELECTION_MTR_0" + std::to_string(motor),
-                       state_.FileTwoSpeedMotor == motor);
+      form_.SetChecked(Numbered("SELECTION_MTR_0", motor), state_.FileTwoSpeedMotor == motor);
     }
     state_.ApplyingFile = false;
   }

@@ -4,6 +4,7 @@
 
 #include "input/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "storage/analysis_file_fields.h"
 #include "storage/analysis_file_text.h"
 #include "storage/code_page.h"
@@ -56,7 +57,7 @@ std::string SystemDataSelection(const FormTexts& form) {
 
 std::string TwoSpeedMotor(const FormTexts& form) {
   for (int motor = 1; motor <= 3; ++motor) {
-    if (form.IsChecked("SELECTION_MTR_0" + std::to_string(motor))) return std::to_string(motor);
+    if (form.IsChecked(Numbered("SELECTION_MTR_0", motor))) return std::to_string(motor);
   }
   return "0";
 }
@@ -118,7 +119,7 @@ std::string WriteAnalysisFile(const AnalysisState& state, const FormTexts& form,
   file.Line();
   file.Section("[SYSTEM]");
   for (int method = 1; method <= 5; ++method) {
-    if (form.IsChecked("R" + std::to_string(method))) file.Line(std::to_string(method));
+    if (form.IsChecked(Numbered("R", method))) file.Line(std::to_string(method));
   }
   file.Line();
   file.Section("[PROJECT NAME]");

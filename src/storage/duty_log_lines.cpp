@@ -123,7 +123,7 @@ bool LogLineSource::Fill() {
     if (encoding_ == LogEncoding::Utf16BE && StartsWith(head, kUtf16BEMark)) skip = 2;
   }
   if (encoding_ == LogEncoding::Utf16LE || encoding_ == LogEncoding::Utf16BE) {
-    if (skip > 0) std::copy(raw_.begin() + skip, raw_.begin() + size, raw_.begin());
+    if (skip > 0) std::copy(raw_.data() + skip, raw_.data() + size, raw_.data());
     DecodeUtf16(size - skip);
   } else {
     text_.assign(raw_.data() + skip, size - skip);

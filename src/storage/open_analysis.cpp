@@ -15,6 +15,7 @@
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/parameter_tables.h"
 #include "model/unit_captions.h"
 #include "storage/analysis_file_reader.h"
@@ -32,7 +33,7 @@ std::filesystem::path PathOf(const std::string& utf8) {
 
 void SelectSystemData(AnalysisWindow& w) {
   const int selection = w.state.FileSystemDataSelection;
-  const std::string checked = "S" + std::to_string(selection >= 0 && selection <= 3 ? selection + 1 : 1);
+  const std::string checked = Numbered("S", selection >= 0 && selection <= 3 ? selection + 1 : 1);
   for (const char* button : {"S1", "S2", "S3", "S4"}) w.form.SetChecked(button, checked == button);
   SystemDataSelectionChange(w);
 }

@@ -57,13 +57,13 @@ std::string SummaryCsvRow(const std::string& file, const AnalysisState& state,
   const CostResults& money = state.Money;
   const double drive = state.Tables.Drive.AnnualEnergy;
   const double saved = money.ComparisonKWh - drive;
-  const std::optional<double> payback =
-      money.SimplePayback >= kNeverPaysBack ? std::nullopt : std::optional(money.SimplePayback);
+  const std::string payback =
+      money.SimplePayback >= kNeverPaysBack ? std::string() : Number(money.SimplePayback);
   return Line({file, state.PumpAnalysisActive ? "PUMP" : "FAN", method,
                std::string(PowerUnitRow(state.Units).SetupCaption),
                state.Units.CurrencySymbol.str(), Number(drive),
                Number(money.ComparisonKWh), Number(saved), Number(money.EnergyCostSavings),
-               Number(money.AnnualCostSavings), Number(payback),
+               Number(money.AnnualCostSavings), payback,
                Number(Co2Kg(saved, state.Options.Co2FactorKgPerKWh)), ""});
 }
 

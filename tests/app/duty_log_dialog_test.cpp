@@ -265,7 +265,9 @@ TEST_F(DutyLogDialogTest, TheHelpButtonAndF1AskForHelp) {
 TEST_F(DutyLogDialogTest, EveryButtonHasItsOwnAccessKeyInBothLanguages) {
   // English is the dialog's own language; German comes from its table.
   for (const int column : {kEnglishColumn, kGermanColumn}) {
-    if (column == kGermanColumn) ASSERT_TRUE(ApplyLanguage(dialog, column));
+    if (column == kGermanColumn) {
+      ASSERT_TRUE(ApplyLanguage(dialog, column));
+    }
     QSet<QKeySequence> keys;
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
       const QKeySequence key = QKeySequence::mnemonic(button->text());

@@ -74,7 +74,9 @@ TEST_P(WindowFit, TheStartMenuIsWholeAndCentredOnLargeScreens) {
   ExpectFaceWhole();
   const QWidget* face = Scroller()->widget();
   const int room = Scroller()->viewport()->width() - face->width();
-  if (room > 0) EXPECT_NEAR(face->x(), room / 2, 1);
+  if (room > 0) {
+    EXPECT_NEAR(face->x(), room / 2, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowFit,

@@ -151,7 +151,9 @@ TEST_P(Co2FactorTyped, IsANumberFromZeroToTheMost) {
   const Co2InputCase& c = GetParam();
   const std::optional<double> factor = Co2FactorFromText(c.text, c.separators);
   ASSERT_EQ(factor.has_value(), c.factor.has_value());
-  if (factor) EXPECT_DOUBLE_EQ(*factor, *c.factor);
+  if (factor) {
+    EXPECT_DOUBLE_EQ(*factor, *c.factor);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

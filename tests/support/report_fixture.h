@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "model/concat.h"
 #include "output/report_generator.h"
 #include "output/report_template_file.h"
 #include "support/analysis_fixtures.h"
@@ -35,10 +36,10 @@ struct ReportFixture : AnalysisFixture {
       form.SetText("END" + row, std::to_string(band * 40));
     }
     for (int parameter = 126; parameter <= 143; ++parameter) {
-      form.SetText("A" + std::to_string(parameter), "0");
+      form.SetText(Numbered("A", parameter), "0");
     }
     for (int graph = 1; graph <= 5; ++graph) {
-      form.SetChecked("G" + std::to_string(graph), true);
+      form.SetChecked(Numbered("G", graph), true);
       QImage chart(60, 30, QImage::Format_RGB32);
       chart.fill(Qt::white);
       chart.save(temp.filePath(QStringLiteral("00%1.BMP").arg(graph)), "BMP");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <compare>
 #include <optional>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct SheetCellStyle {
   bool Wrap = false;
   QString NumberFormat;  // empty for text
 
-  auto operator<=>(const SheetCellStyle&) const = default;
+  bool operator==(const SheetCellStyle&) const = default;
 };
 
 // Spreadsheets hold at most this many characters in a cell, and are at most this many

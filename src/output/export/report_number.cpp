@@ -77,7 +77,7 @@ QString SpreadsheetNumberFormat(const ReportNumber& number) {
   if (number.Decimals > 0) digits += "." + QString(number.Decimals, QLatin1Char('0'));
   const QString prefix = Literal(number.Prefix);
   const QString suffix = Literal(number.Suffix);
-  const QString positive = prefix + digits + suffix;
+  QString positive = prefix + digits + suffix;  // not const: the return moves it
   // Spreadsheets put the minus before the whole format; the report writes it after the symbol.
   if (prefix.isEmpty()) return positive;
   return positive + QLatin1Char(';') + prefix + QLatin1Char('-') + digits + suffix;
