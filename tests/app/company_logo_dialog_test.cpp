@@ -110,14 +110,7 @@ TEST_F(CompanyLogoDialogTest, ACancelledFileChoiceChangesNothing) {
 // The setup dialog's logo field and picture.
 TEST_F(CompanyLogoDialogTest, TheSetupDialogTakesTheChosenLogo) {
   dialog.Prepare(*state, settings, locale, 1);
-  chosenPicture = Picture("logo.png", 120, 60);
-  QTimer::singleShot(0, &dialog, [this] {
-    auto* chooser = dialog.findChild<CompanyLogoDialog*>();
-    ASSERT_NE(chooser, nullptr);
-    chooser->findChild<QPushButton*>("SelectFileButton")->click();
-    chooser->findChild<QPushButton*>("LogoOkButton")->click();
-  });
-  Click<QPushButton>("VIEWLOGO");
+  ChooseLogo(Picture("logo.png", 120, 60));
   EXPECT_EQ(Find<QLineEdit>("LOGOFILEN")->text(), chosenPicture);
   EXPECT_EQ(Find<QLineEdit>("LOGOFILEN")->toolTip(), chosenPicture);
   EXPECT_FALSE(Find<QLabel>("Image1")->isHidden());

@@ -13,21 +13,7 @@
 namespace kavro {
 namespace {
 
-class ProgramSetupSwitchesTest : public test::SetupDialogTest {
- protected:
-  // Opens the logo dialog from page 2, picks `picture` (none: cancels the file choice) and
-  // confirms with "&Ok".
-  void ChooseLogo(const QString& picture) {
-    chosenPicture = picture;
-    QTimer::singleShot(0, &dialog, [this] {
-      auto* chooser = dialog.findChild<CompanyLogoDialog*>();
-      ASSERT_NE(chooser, nullptr);
-      chooser->findChild<QPushButton*>("SelectFileButton")->click();
-      chooser->findChild<QPushButton*>("LogoOkButton")->click();
-    });
-    Click<QPushButton>("VIEWLOGO");
-  }
-};
+using ProgramSetupSwitchesTest = test::SetupDialogTest;
 
 // Rounding (L4) has nothing left to round and there are no quotes to follow up (L5): not
 // offered, yet a save writes back what was stored, so that earlier versions read it unchanged.

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
+#include "app/forms/company_logo_dialog.h"
 #include "app/forms/program_setup_dialog.h"
 #include "model/analysis_state.h"
 #include "storage/program_settings.h"
@@ -54,6 +57,19 @@ class SetupDialogTest : public testing::Test {
   template <typename T>
   void Click(const char* name) {
     Find<T>(QLatin1String(name))->click();
+  }
+
+  // Opens the logo dialog from page 2, picks `picture` (none: cancels the file choice) and
+  // confirms with "&Ok".
+  void ChooseLogo(const QString& picture) {
+    chosenPicture = picture;
+    QTimer::singleShot(0, &dialog, [this] {
+      auto* chooser = dialog.findChild<CompanyLogoDialog*>();
+      ASSERT_NE(chooser, nullptr);
+      chooser->findChild<QPushButton*>("SelectFileButton")->click();
+      chooser->findChild<QPushButton*>("LogoOkButton")->click();
+    });
+    Click<QPushButton>("VIEWLOGO");
   }
 
   QTemporaryDir folder;
