@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "calc/recalculate.h"
+#include "workflow/recalculate.h"
 #include "calc/savings.h"
 #include "i18n/translation_table.h"
 #include "support/analysis_fixtures.h"

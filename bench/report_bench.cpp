@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 
-#include "output/report_export.h"
+#include "render/report_export.h"
 #include "support/report_fixture.h"
 
 namespace kavro {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/wizard.h"
+#include "workflow/wizard.h"
 #include "calc/baselines.h"
 #include "calc/savings.h"
-#include "i18n/message_tables.h"
+#include "platform/message_tables.h"
 #include "model/number_format.h"
 #include "support/main_window_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/wizard.h"
+#include "workflow/wizard.h"
 #include "model/analysis_state.h"
 #include "output/chart_model.h"
 #include "support/main_window_fixture.h"

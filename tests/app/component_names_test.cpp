@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/wizard.h"
+#include "workflow/wizard.h"
 #include "input/field_binding.h"
 #include "input/field_captions.h"
 #include "model/analysis_state.h"

@@ -18,7 +18,7 @@
 
 #include "app/forms/duty_log_histogram.h"
 #include "i18n/translation_table.h"
-#include "i18n/window_language.h"
+#include "app/window_language.h"
 #include "support/form_checks.h"
 #include "support/temp_folder.h"
 

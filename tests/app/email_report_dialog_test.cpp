@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
-#include "i18n/message_tables.h"
+#include "platform/message_tables.h"
 #include "support/fake_mail_client.h"
 #include "support/form_checks.h"
 #include "support/recording_feedback.h"

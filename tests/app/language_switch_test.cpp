@@ -23,12 +23,12 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/widget_form.h"
-#include "i18n/qt_dialog_texts.h"
+#include "app/qt_dialog_texts.h"
 #include "i18n/translation_table.h"
 #include "model/analysis_state.h"
-#include "model/system_locale.h"
+#include "platform/system_locale.h"
 #include "output/chart_model.h"
-#include "storage/program_settings.h"
+#include "platform/program_settings.h"
 #include "support/main_window_fixture.h"
 
 namespace kavro {

@@ -15,7 +15,7 @@
 #include "app/widget_form.h"
 #include "model/analysis_state.h"
 #include "model/product.h"
-#include "storage/program_settings.h"
+#include "platform/program_settings.h"
 #include "support/fake_locale.h"
 #include "support/main_window_fixture.h"
 #include "support/recording_feedback.h"

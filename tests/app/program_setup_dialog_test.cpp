@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "i18n/message_tables.h"
+#include "platform/message_tables.h"
 #include "model/analysis_state.h"
 #include "model/units.h"
-#include "storage/program_settings.h"
+#include "platform/program_settings.h"
 #include "storage/setup_choices.h"
 #include "support/fake_locale.h"
 #include "support/form_checks.h"

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QScrollArea>
 
-#include "i18n/qt_dialog_texts.h"
+#include "app/qt_dialog_texts.h"
 #include "support/main_window_fixture.h"
 
 namespace kavro {

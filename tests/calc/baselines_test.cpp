@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/wizard.h"
+#include "workflow/wizard.h"
 #include "model/analysis_state.h"
 #include "support/analysis_window_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "input/form_texts.h"
+#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "i18n/translation_table.h"
-#include "input/form_texts.h"
+#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "support/main_window_messages.h"
 

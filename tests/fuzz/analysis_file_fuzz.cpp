@@ -7,14 +7,14 @@
 #include <sstream>
 #include <string_view>
 
-#include "calc/analysis_window.h"
+#include "workflow/analysis_window.h"
 #include "i18n/translation_table.h"
 #include "input/field_binding.h"
-#include "input/form_texts.h"
+#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/parameter_tables.h"
-#include "output/performance_curves.h"
-#include "storage/open_analysis.h"
+#include "calc/performance_curves.h"
+#include "workflow/open_analysis.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "input/form_texts.h"
+#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/parameter_tables.h"
 #include "support/fatal_error_trap.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/curve_fit.h"
+#include "model/curve_fit.h"
 #include "model/performance_curve.h"
 
 namespace kavro {

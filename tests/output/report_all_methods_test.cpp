@@ -1,7 +1,7 @@
 // The report's page "All control methods compared".
 #include <gtest/gtest.h>
 
-#include "app/wizard.h"
+#include "workflow/wizard.h"
 #include "calc/baselines.h"
 #include "model/number_format.h"
 #include "support/main_window_fixture.h"

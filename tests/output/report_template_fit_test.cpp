@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "output/report_template_file.h"
+#include "render/report_template_file.h"
 #include "support/report_pdf_faces.h"
 
 namespace kavro::test {

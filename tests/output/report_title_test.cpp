@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/product.h"
-#include "output/export/report_engines.h"
-#include "output/report_painter.h"
+#include "render/export/report_engines.h"
+#include "render/report_painter.h"
 #include "support/report_fixture.h"
 
 namespace kavro::test {

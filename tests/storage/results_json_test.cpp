@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/wizard.h"
+#include "workflow/wizard.h"
 #include "calc/duty_log_binning.h"
 #include "model/analysis_state.h"
 #include "support/analysis_window_fixture.h"

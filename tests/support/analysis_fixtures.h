@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "input/field_binding.h"
-#include "input/form_texts.h"
+#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/parameter_tables.h"
 

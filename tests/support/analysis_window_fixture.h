@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/analysis_window.h"
-#include "output/performance_curves.h"
+#include "workflow/analysis_window.h"
+#include "calc/performance_curves.h"
 #include "support/analysis_fixtures.h"
 #include "support/main_window_messages.h"
 #include "support/recording_feedback.h"

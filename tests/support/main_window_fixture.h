@@ -16,7 +16,7 @@
 #include "app/main_window.h"
 #include "app/widget_form.h"
 #include "model/analysis_state.h"
-#include "storage/program_settings.h"
+#include "platform/program_settings.h"
 #include "support/fake_locale.h"
 #include "support/recording_feedback.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/method_inputs.h"
-#include "input/curve_fit.h"
+#include "model/curve_fit.h"
 #include "support/analysis_fixtures.h"
 
 namespace kavro::test {

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <string>
 
-#include "output/prepared_report.h"
+#include "render/prepared_report.h"
 
 namespace kavro::test {
 

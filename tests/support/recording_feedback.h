@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "input/form_texts.h"
+#include "model/form_texts.h"
 
 namespace kavro::test {
 

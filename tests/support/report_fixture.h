@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "model/concat.h"
-#include "output/report_generator.h"
-#include "output/report_template_file.h"
+#include "render/report_generator.h"
+#include "render/report_template_file.h"
 #include "support/analysis_fixtures.h"
 
 namespace kavro::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/report_painter.h"
+#include "render/report_painter.h"
 #include "support/embedded_fonts.h"
 #include "support/report_fixture.h"
 

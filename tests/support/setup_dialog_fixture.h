@@ -16,7 +16,7 @@
 #include "app/forms/company_logo_dialog.h"
 #include "app/forms/program_setup_dialog.h"
 #include "model/analysis_state.h"
-#include "storage/program_settings.h"
+#include "platform/program_settings.h"
 #include "support/fake_locale.h"
 
 namespace kavro::test {

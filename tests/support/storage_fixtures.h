@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "i18n/translation_table.h"
-#include "storage/open_analysis.h"
+#include "workflow/open_analysis.h"
 
 namespace kavro::test {
 
