@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "workflow/recalculate.h"
 #include "calc/savings.h"
 #include "i18n/translation_table.h"
 #include "support/analysis_fixtures.h"
 #include "support/recording_feedback.h"
+#include "workflow/recalculate.h"
 
 namespace kavro {
 namespace {

@@ -30,8 +30,8 @@ class YearLog {
       for (int day = 1; day <= kDaysInMonth[month - 1]; ++day) {
         for (int ofDay = 0; ofDay < 1440; ++ofDay, ++minute) {
           // Stopped from midnight to six, then a slowly changing load.
-          const double flow = ofDay < 360 ? 0.0 : 60 + 30 * std::sin(minute * 0.001) +
-                                                      5 * std::sin(minute * 0.37);
+          const double flow =
+              ofDay < 360 ? 0.0 : 60 + 30 * std::sin(minute * 0.001) + 5 * std::sin(minute * 0.37);
           std::snprintf(line, sizeof line, "2026-%02d-%02d %02d:%02d:00,%.2f\r\n", month, day,
                         ofDay / 60, ofDay % 60, flow);
           out << line;

@@ -12,11 +12,11 @@
 
 #include "app/main_window.h"
 #include "app/widget_form.h"
-#include "workflow/wizard.h"
 #include "model/analysis_state.h"
 #include "platform/program_settings.h"
 #include "support/fake_locale.h"
 #include "support/recording_feedback.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {

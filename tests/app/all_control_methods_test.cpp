@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "workflow/wizard.h"
 #include "calc/baselines.h"
 #include "calc/savings.h"
-#include "platform/message_tables.h"
 #include "model/number_format.h"
+#include "platform/message_tables.h"
 #include "support/main_window_fixture.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {
@@ -133,12 +133,13 @@ TEST_F(AllControlMethodsTest, APumpComparesItsFourBaselines) {
   }
   EXPECT_EQ(form().Text("BaselineR4"), "Throttling Valve");
   EXPECT_FALSE(form().IsVisible("BaselineR5"));
-  for (const char* column : kColumns) EXPECT_FALSE(form().IsVisible(std::string("BaselineR5") + column));
+  for (const char* column : kColumns)
+    EXPECT_FALSE(form().IsVisible(std::string("BaselineR5") + column));
   ASSERT_NE(Chart(), nullptr);
   auto* methods = qobject_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).first());
   ASSERT_NE(methods, nullptr);
-  EXPECT_EQ(methods->categories(),
-            QStringList({"Drive", "Constant Volume", "Cycling", "2 Speed Motor", "Throttling Valve"}));
+  EXPECT_EQ(methods->categories(), QStringList({"Drive", "Constant Volume", "Cycling",
+                                                "2 Speed Motor", "Throttling Valve"}));
 }
 
 // Grouped bars: the drive and every baseline, energy against the left axis and cost against
@@ -161,7 +162,8 @@ TEST_F(AllControlMethodsTest, TheChartBarsEnergyAndCostOfTheDriveAndEveryBaselin
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 1);
     QList<qreal> values;
-    for (int j = 0; j < bars->barSets().first()->count(); ++j) values << bars->barSets().first()->at(j);
+    for (int j = 0; j < bars->barSets().first()->count(); ++j)
+      values << bars->barSets().first()->at(j);
     EXPECT_EQ(values, expected[i].first);
     QValueAxis* axis = nullptr;
     for (QAbstractAxis* attached : bars->attachedAxes()) {

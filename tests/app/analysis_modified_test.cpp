@@ -25,9 +25,11 @@ std::vector<std::string> SavedFields() {
   return fields;
 }
 
+// clang-format off
 const std::vector<std::string> kSavedChoices{
     "S1", "S2", "S3", "S4", "HORIZ", "LOCKA149", "LOCKA144", "R1", "R2", "R3", "R4", "R5",
     "SELECTION_MTR_01", "SELECTION_MTR_02", "SELECTION_MTR_03"};
+// clang-format on
 
 TEST_F(MainWindowTest, EveryEditOfWhatTheFileKeepsMarksTheAnalysisChanged) {
   Open();

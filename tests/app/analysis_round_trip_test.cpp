@@ -28,9 +28,10 @@ std::vector<RoundTripCase> AllCases() {
     const std::vector<int> methods = fan ? std::vector<int>{1, 2, 4, 5} : std::vector<int>{1, 2, 4};
     for (int selection = 1; selection <= 4; ++selection) {
       for (const bool si : {false, true}) {
-        const int method = methods[static_cast<std::size_t>(selection + (si ? 1 : 0)) % methods.size()];
-        cases.push_back({std::string(fan ? "fan" : "pump") + "S" + std::to_string(selection) +
-                             "R" + std::to_string(method) + (si ? "SI" : "US"),
+        const int method =
+            methods[static_cast<std::size_t>(selection + (si ? 1 : 0)) % methods.size()];
+        cases.push_back({std::string(fan ? "fan" : "pump") + "S" + std::to_string(selection) + "R" +
+                             std::to_string(method) + (si ? "SI" : "US"),
                          fan, selection, method, 2, si, (selection % 2 == 0) == si});
       }
     }
@@ -130,7 +131,8 @@ class AnalysisRoundTripTest : public MainWindowTest,
 
   std::string Results() {
     calcPanel()->setCurrentIndex(4);
-    EXPECT_EQ(calcPanel()->currentIndex(), 4) << (feedback.messages.empty() ? "" : feedback.Keys().back());
+    EXPECT_EQ(calcPanel()->currentIndex(), 4)
+        << (feedback.messages.empty() ? "" : feedback.Keys().back());
     return ResultsJson(*state, form());
   }
 };

@@ -8,16 +8,16 @@
 #include <QChartView>
 #include <QDir>
 #include <QImage>
-#include <QTabWidget>
 #include <QLineSeries>
+#include <QTabWidget>
 #include <QXYSeries>
 #include <string>
 #include <vector>
 
-#include "workflow/wizard.h"
 #include "model/analysis_state.h"
 #include "output/chart_model.h"
 #include "support/main_window_fixture.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {

@@ -19,12 +19,8 @@ using test::Group;
 using test::Label;
 using test::Radio;
 
-std::string Field(int number) {
-  return "A" + std::to_string(number);
-}
-std::string Currency(int number) {
-  return "E" + std::to_string(number);
-}
+std::string Field(int number) { return "A" + std::to_string(number); }
+std::string Currency(int number) { return "E" + std::to_string(number); }
 
 // Currency label beside each cost field, in the order the report pairs them.
 std::vector<std::pair<std::string, std::string>> CurrencyBesideField() {

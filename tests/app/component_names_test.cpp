@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "workflow/wizard.h"
 #include "input/field_binding.h"
 #include "input/field_captions.h"
 #include "model/analysis_state.h"
 #include "support/main_window_fixture.h"
 #include "support/missing_components.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {

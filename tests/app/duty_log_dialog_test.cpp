@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <fstream>
 
 #include "app/forms/duty_log_histogram.h"
-#include "i18n/translation_table.h"
 #include "app/window_language.h"
+#include "i18n/translation_table.h"
 #include "support/form_checks.h"
 #include "support/temp_folder.h"
 
@@ -223,7 +223,8 @@ TEST_F(DutyLogDialogTest, BadLogsAreNamedAndCannotBeApplied) {
     const char* status;
   } cases[] = {
       {"empty.csv", "", "The log holds no rows."},
-      {"text.csv", "time,flow\nnoon,high\n", "No column of numbers was found: choose the value column."},
+      {"text.csv", "time,flow\nnoon,high\n",
+       "No column of numbers was found: choose the value column."},
       {"stopped.csv", "0\n0\n", "The log shows no running time to divide into the duty bands."},
   };
   for (const auto& c : cases) {

@@ -19,20 +19,13 @@ namespace {
 
 const char* ClassName(Kind kind) {
   switch (kind) {
-    case Kind::Edit:
-      return "QLineEdit";
-    case Kind::Label:
-      return "QLabel";
-    case Kind::Button:
-      return "QPushButton";
-    case Kind::Radio:
-      return "QRadioButton";
-    case Kind::Check:
-      return "QCheckBox";
-    case Kind::Frame:
-      return "QFrame";
-    case Kind::Group:
-      return "QGroupBox";
+    case Kind::Edit: return "QLineEdit";
+    case Kind::Label: return "QLabel";
+    case Kind::Button: return "QPushButton";
+    case Kind::Radio: return "QRadioButton";
+    case Kind::Check: return "QCheckBox";
+    case Kind::Frame: return "QFrame";
+    case Kind::Group: return "QGroupBox";
   }
   return "";
 }

@@ -26,15 +26,9 @@ void CheckHandPlacedLabels(int secondX, int secondWidth) {
   ExpectTidyLayout(root, QSize(300, 200));
 }
 
-void CheckOverlappingLabels() {
-  CheckHandPlacedLabels(60, 80);
-}
-void CheckLabelCutByTheWindow() {
-  CheckHandPlacedLabels(250, 80);
-}
-void CheckLabelTooNarrowForItsText() {
-  CheckHandPlacedLabels(120, 8);
-}
+void CheckOverlappingLabels() { CheckHandPlacedLabels(60, 80); }
+void CheckLabelCutByTheWindow() { CheckHandPlacedLabels(250, 80); }
+void CheckLabelTooNarrowForItsText() { CheckHandPlacedLabels(120, 8); }
 
 void CheckUnlistedLabel() {
   QWidget root;
@@ -57,9 +51,7 @@ void CheckWrongCaption() {
   ExpectComponents(root, components);
 }
 
-TEST(FormChecks, HandPlacedLabelsSideBySidePass) {
-  CheckHandPlacedLabels(120, 80);
-}
+TEST(FormChecks, HandPlacedLabelsSideBySidePass) { CheckHandPlacedLabels(120, 80); }
 
 TEST(FormChecks, CatchOverlapCuttingAndCramping) {
   EXPECT_NONFATAL_FAILURE(CheckOverlappingLabels(), "overlaps");

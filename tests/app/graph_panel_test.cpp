@@ -62,12 +62,8 @@ TEST(GraphPanel, CarriesTheChartsAndButtons) {
   EXPECT_EQ(panel.objectName(), "GraphPanel");
   const std::vector<test::Component> allMethods = AllMethodsTab();
   const std::pair<const char*, std::span<const test::Component>> pages[] = {
-      {"TabSheet3", kPowerTab},
-      {"TabSheet4", kEnergyTab},
-      {"TabSheet9", kPaybackTab},
-      {"TabSheet10", kDutyTab},
-      {"TabSheet11", kCurveTab},
-      {"TabSheet12", allMethods}};
+      {"TabSheet3", kPowerTab}, {"TabSheet4", kEnergyTab}, {"TabSheet9", kPaybackTab},
+      {"TabSheet10", kDutyTab}, {"TabSheet11", kCurveTab}, {"TabSheet12", allMethods}};
   for (const auto& [page, components] : pages) {
     auto* tab = panel.findChild<QWidget*>(page);
     ASSERT_NE(tab, nullptr) << page;

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <QFile>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QWidget>
+#include <string>
 
 #include "app/help_window.h"
 #include "model/analysis_state.h"
@@ -23,27 +22,24 @@ TEST(HelpTopicFile, AppendsHtmUnlessTheTopicHasAnHtmExtension) {
     const char* topic;
     const char* file;
   } cases[] = {
-      {"STEP_2", "STEP_2.htm"},        {"Step_7", "Step_7.htm"},
-      {"x.HTML", "x.HTML"},            {"page.htm", "page.htm"},
-      {"notes.txt", "notes.txt.htm"},  {"v1.5", "v1.5.htm"},
+      {"STEP_2", "STEP_2.htm"}, {"Step_7", "Step_7.htm"},       {"x.HTML", "x.HTML"},
+      {"page.htm", "page.htm"}, {"notes.txt", "notes.txt.htm"}, {"v1.5", "v1.5.htm"},
   };
   for (const auto& c : cases) EXPECT_EQ(HelpTopicFile(c.topic), c.file) << c.topic;
 }
 
 TEST(HelpPagePath, FindsEveryTopicOfTheWizardInTheEnglishSet) {
-  for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
-                            "Step_7", "DUTY_LOG"}) {
-    EXPECT_EQ(HelpPagePath("ZOMRA32E", topic),
-              QString(":/help/ZOMRA32E/") + topic + ".htm")
+  for (const char* topic :
+       {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6", "Step_7", "DUTY_LOG"}) {
+    EXPECT_EQ(HelpPagePath("ZOMRA32E", topic), QString(":/help/ZOMRA32E/") + topic + ".htm")
         << topic;
   }
 }
 
 TEST(HelpPagePath, FindsEveryTopicOfTheWizardInTheGermanSet) {
-  for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
-                            "Step_7", "DUTY_LOG"}) {
-    EXPECT_EQ(HelpPagePath("ZOMRA32G", topic),
-              QString(":/help/ZOMRA32G/") + topic + ".htm")
+  for (const char* topic :
+       {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6", "Step_7", "DUTY_LOG"}) {
+    EXPECT_EQ(HelpPagePath("ZOMRA32G", topic), QString(":/help/ZOMRA32G/") + topic + ".htm")
         << topic;
   }
 }
@@ -54,7 +50,7 @@ TEST(HelpPagePath, FallsBackToEnglishThenToTheContents) {
     const char* topic;
     const char* path;
   } cases[] = {
-      {"ZOMRA32X", "STEP_2", ":/help/ZOMRA32E/STEP_2.htm"},      // no such language set
+      {"ZOMRA32X", "STEP_2", ":/help/ZOMRA32E/STEP_2.htm"},  // no such language set
       {"ZOMRA32E", "NO_SUCH_TOPIC", ":/help/ZOMRA32E/HLP_CONTENTS.htm"},
       {"ZOMRA32G", "NO_SUCH_TOPIC", ":/help/ZOMRA32G/HLP_CONTENTS.htm"},
       {"ZOMRA32X", "NO_SUCH_TOPIC", ":/help/ZOMRA32E/HLP_CONTENTS.htm"},
@@ -68,13 +64,12 @@ TEST(HelpPages, EveryLinkBetweenPagesLeadsToAPageOfTheSameSet) {
   for (const std::string base : {"ZOMRA32E", "ZOMRA32G"}) {
     const QString set = QString::fromStdString(base);
     int links = 0;
-    for (const char* topic : {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6",
-                              "Step_7", "DUTY_LOG"}) {
+    for (const char* topic :
+         {"HLP_CONTENTS", "STEP_2", "STEP_3", "STEP_4", "STEP_5", "STEP_6", "Step_7", "DUTY_LOG"}) {
       const QString path = HelpPagePath(base, topic);
       browser.setSource(QUrl("qrc" + path), QTextDocument::HtmlResource);
       ASSERT_FALSE(browser.toPlainText().isEmpty()) << base << " " << topic;
-      for (QTextBlock block = browser.document()->begin(); block.isValid();
-           block = block.next()) {
+      for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
           const QString href = it.fragment().charFormat().anchorHref();
           if (href.isEmpty()) continue;

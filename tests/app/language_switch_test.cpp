@@ -21,14 +21,14 @@
 #include "app/help.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/qt_dialog_texts.h"
 #include "app/splash_window.h"
 #include "app/widget_form.h"
-#include "app/qt_dialog_texts.h"
 #include "i18n/translation_table.h"
 #include "model/analysis_state.h"
-#include "platform/system_locale.h"
 #include "output/chart_model.h"
 #include "platform/program_settings.h"
+#include "platform/system_locale.h"
 #include "support/main_window_fixture.h"
 
 namespace kavro {

@@ -22,7 +22,8 @@ TEST(MatrixViewDialog, ShowsThePairsInFourFixedPitchBoxes) {
     EXPECT_FALSE(box->isEnabled()) << name;
     EXPECT_EQ(box->font().family(), "Courier New") << name;
   }
-  EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>("MATRIXA")->toPlainText().endsWith("A_Horiz: -0.10"));
+  EXPECT_TRUE(
+      dialog.findChild<QPlainTextEdit*>("MATRIXA")->toPlainText().endsWith("A_Horiz: -0.10"));
   EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>("MATRIXB")->toPlainText().contains("B_Horiz: "));
 }
 

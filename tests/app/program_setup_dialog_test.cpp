@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/message_tables.h"
 #include "model/analysis_state.h"
 #include "model/units.h"
+#include "platform/message_tables.h"
 #include "platform/program_settings.h"
 #include "storage/setup_choices.h"
 #include "support/fake_locale.h"
@@ -321,7 +321,8 @@ TEST_F(ProgramSetupDialogTest, AValidCo2FactorIsStoredAndAppliedAtOnce) {
     double factor;
     const char* stored;
     const char* shownAgain;
-  } cases[] = {{"0,412", 0.412, "0.412", "0,412"}, {"0", 0.0, "0", "0,00"}, {" 2 ", 2.0, "2", "2,00"}};
+  } cases[] = {
+      {"0,412", 0.412, "0.412", "0,412"}, {"0", 0.0, "0", "0,00"}, {" 2 ", 2.0, "2", "2,00"}};
   settings.LoadOptions(*state, locale);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

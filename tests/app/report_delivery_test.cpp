@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTimer>
 
-#include "support/pdf_text.h"
 #include "support/fake_mail_client.h"
 #include "support/main_window_fixture.h"
+#include "support/pdf_text.h"
 
 namespace kavro {
 namespace {
@@ -78,21 +78,21 @@ TEST_P(ExportExtensions, ForeignExtensionsAreWarnedAboutAndReplaced) {
   OpenAtReport();
   answer = folder.filePath(GetParam().chosen);
   Click("ExportButton");
-  const std::vector<std::string> expected =
-      GetParam().warned ? std::vector<std::string>{HolderText("IDS_133")}
-                        : std::vector<std::string>{};
+  const std::vector<std::string> expected = GetParam().warned
+                                                ? std::vector<std::string>{HolderText("IDS_133")}
+                                                : std::vector<std::string>{};
   EXPECT_EQ(feedback.Keys(), expected);
   EXPECT_TRUE(QFile::exists(folder.filePath(GetParam().written)));
   EXPECT_FALSE(QFile::exists(folder.filePath(GetParam().chosen)) && GetParam().warned);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pdf, ExportExtensions,
-    testing::Values(ExtensionCase{"Doc", "Plant.doc", true, "Plant.pdf"},
-                    ExtensionCase{"UpperCase", "Plant.PDF", false, "Plant.pdf"},
-                    ExtensionCase{"MixedCase", "Plant.Pdf", true, "Plant.pdf"},
-                    ExtensionCase{"None", "Plant", false, "Plant.pdf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pdf, ExportExtensions,
+                         testing::Values(ExtensionCase{"Doc", "Plant.doc", true, "Plant.pdf"},
+                                         ExtensionCase{"UpperCase", "Plant.PDF", false,
+                                                       "Plant.pdf"},
+                                         ExtensionCase{"MixedCase", "Plant.Pdf", true, "Plant.pdf"},
+                                         ExtensionCase{"None", "Plant", false, "Plant.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {
   const char* name;
@@ -136,8 +136,8 @@ TEST_F(ReportDeliveryTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   feedback.answers = {Answer::No};
   Click("ExportButton");
   ASSERT_EQ(feedback.Keys().size(), 1u);
-  EXPECT_EQ(feedback.Keys()[0], path.toStdString() + HolderText("IDS_135") + "\r" +
-                                    HolderText("IDS_136"));
+  EXPECT_EQ(feedback.Keys()[0],
+            path.toStdString() + HolderText("IDS_135") + "\r" + HolderText("IDS_136"));
   QFile kept(path);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "old report");

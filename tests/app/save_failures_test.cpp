@@ -1,11 +1,11 @@
 // A save that fails, however it fails, says so, keeps the old file and the analysis marked as
 // changed, and cancels the action that asked for it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "support/main_window_fixture.h"
 
@@ -125,8 +125,9 @@ TEST_F(SaveFailuresTest, AFailedSaveCancelsTheActionThatAskedForIt) {
   EXPECT_TRUE(state->FanAnalysisActive);
   EXPECT_EQ(form().Text("A104"), typedCost);
   EXPECT_TRUE(state->AnalysisModified);
-  EXPECT_EQ(feedback.Keys(), (std::vector<std::string>{"IDS_39", kFileError, "IDS_51", kFileError,
-                                                       "IDS_21", kFileError, "IDS_21", kFileError}));
+  EXPECT_EQ(feedback.Keys(),
+            (std::vector<std::string>{"IDS_39", kFileError, "IDS_51", kFileError, "IDS_21",
+                                      kFileError, "IDS_21", kFileError}));
 }
 
 // An analysis that cannot be saved yet is only given up when the user says so.

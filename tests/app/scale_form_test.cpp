@@ -12,7 +12,7 @@ namespace {
 TEST(ScaleForm, LengthsGrowByTheResolutionRatioRounded) {
   EXPECT_EQ(ScaleLength(790, 96, 120), 988);  // (790 x 120 + 48) / 96
   EXPECT_EQ(ScaleLength(21, 96, 120), 26);
-  EXPECT_EQ(ScaleLength(3, 96, 144), 5);      // 4.5 rounds up
+  EXPECT_EQ(ScaleLength(3, 96, 144), 5);  // 4.5 rounds up
   EXPECT_EQ(ScaleLength(790, 96, 96), 790);
 }
 

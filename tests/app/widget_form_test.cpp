@@ -6,8 +6,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <string>
 #include <vector>

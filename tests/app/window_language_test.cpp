@@ -21,8 +21,8 @@
 #include <functional>
 #include <memory>
 
-#include "i18n/language.h"
 #include "app/qt_dialog_texts.h"
+#include "i18n/language.h"
 #include "model/analysis_state.h"
 
 namespace kavro {

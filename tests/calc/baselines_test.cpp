@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "workflow/wizard.h"
 #include "model/analysis_state.h"
 #include "support/analysis_window_fixture.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {
@@ -48,8 +48,7 @@ TEST_P(EveryBaselineOf, EqualsTheAnalysisWithThatBaselineChosen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBaselineOf,
-                         ::testing::Values(Application::Fan, Application::Pump),
+INSTANTIATE_TEST_SUITE_P(, EveryBaselineOf, ::testing::Values(Application::Fan, Application::Pump),
                          [](const auto& info) {
                            return info.param == Application::Fan ? "Fan" : "Pump";
                          });

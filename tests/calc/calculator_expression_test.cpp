@@ -7,8 +7,8 @@ namespace {
 
 TEST(CalculatorExpression, EvaluatesArithmeticWithPrecedence) {
   const std::pair<const char*, double> cases[] = {
-      {"2+3*4", 14.0},     {"(2+3)*4", 20.0},       {"-5 + 2", -3.0},
-      {"18500/12.5", 1480.0}, {"0,746 * 100", 74.6}, {" 7 ", 7.0}, {"2*-3", -6.0}};
+      {"2+3*4", 14.0},       {"(2+3)*4", 20.0}, {"-5 + 2", -3.0}, {"18500/12.5", 1480.0},
+      {"0,746 * 100", 74.6}, {" 7 ", 7.0},      {"2*-3", -6.0}};
   for (const auto& [text, value] : cases) {
     const auto result = EvaluateExpression(text);
     ASSERT_TRUE(result.has_value()) << text;

@@ -98,12 +98,12 @@ TEST_P(OperatingHours, AreTheRoundedProductInTheWordsOfTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schedules, OperatingHours,
-    ::testing::Values(
-        HoursCase{"FullWeeks", "24", "7.0", "52", 8760, "8,760 Hrs/Year", "8,760 Std./Jahr"},
-        HoursCase{"OneWeekOff", "24", "7.0", "51", 8568, "8,568 Hrs", "8,568 Std."},
-        HoursCase{"OfficeHours", "8", "5.0", "50", 2000, "2,000 Hrs", "2,000 Std."},
-        HoursCase{"HalfRoundsDownToEven", "2.5", "1.0", "1", 2, "2 Hrs", "2 Std."},
-        HoursCase{"HalfRoundsUpToEven", "3.5", "1.0", "1", 4, "4 Hrs", "4 Std."}),
+    ::testing::Values(HoursCase{"FullWeeks", "24", "7.0", "52", 8760, "8,760 Hrs/Year",
+                                "8,760 Std./Jahr"},
+                      HoursCase{"OneWeekOff", "24", "7.0", "51", 8568, "8,568 Hrs", "8,568 Std."},
+                      HoursCase{"OfficeHours", "8", "5.0", "50", 2000, "2,000 Hrs", "2,000 Std."},
+                      HoursCase{"HalfRoundsDownToEven", "2.5", "1.0", "1", 2, "2 Hrs", "2 Std."},
+                      HoursCase{"HalfRoundsUpToEven", "3.5", "1.0", "1", 4, "4 Hrs", "4 Std."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DutyCycleUpdate, TakesTheHoursOfTheDutyPanelWhileItIsShown) {

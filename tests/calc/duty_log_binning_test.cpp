@@ -66,6 +66,7 @@ DutyLogSettings Stopped(double level) {
   return settings;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Logs, DutyLogBinningTable,
     testing::Values(
@@ -112,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 15}, {35.5, 25}, {68.75, 35}, {100, 35}},
                     {}, true, {0, 36, 33, 31, 0, 0, 0, 0, 0, 0}, 0, 100.0 / 60, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct KindCase {
   const char* name;
@@ -132,6 +134,7 @@ TEST_P(DutyLogValueKinds, TurnValuesIntoFlowBands) {
   EXPECT_EQ(DutyBandOf(LogFlowPercent(c.value, settings), kDefaultFlows), c.band);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DutyLogValueKinds,
     testing::Values(KindCase{"percentOnABand", LogValueKind::PercentOfDesignFlow, 50, 4},
@@ -145,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"hertzAboveBase", LogValueKind::Frequency, 55, 9},
                     KindCase{"belowTheLowestBand", LogValueKind::PercentOfDesignFlow, 3, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(DutyLogValueKinds, NeedADesignFlowOrABaseFrequency) {
   DutyLogSettings settings;
@@ -158,18 +162,18 @@ TEST(DutyLogValueKinds, NeedADesignFlowOrABaseFrequency) {
 
 TEST(DutyBandOf, TakesThePanelsOwnFlowsInAnyOrder) {
   const Bands flows{95, 15, 25, 35, 45, 55, 65, 75, 85, 85};
-  EXPECT_EQ(DutyBandOf(50, flows), 5);    // 55 %
-  EXPECT_EQ(DutyBandOf(80, flows), 8);    // the first of the two 85 % bands
-  EXPECT_EQ(DutyBandOf(99, flows), 0);    // above every band: the largest, 95 %
+  EXPECT_EQ(DutyBandOf(50, flows), 5);  // 55 %
+  EXPECT_EQ(DutyBandOf(80, flows), 8);  // the first of the two 85 % bands
+  EXPECT_EQ(DutyBandOf(99, flows), 0);  // above every band: the largest, 95 %
   EXPECT_EQ(DutyBandOf(15, flows), 1);
 }
 
 TEST(DutyLogBinning, SkipsRepeatedAndEarlierTimeStampsAndKeepsTheFirstFew) {
   DutyLogBinning binning({}, kDefaultFlows, true);
   binning.Add(2, 0, 50);
-  binning.Add(3, 0, 60);                // repeated
+  binning.Add(3, 0, 60);  // repeated
   binning.Add(4, 15 * kMinute, 50);
-  binning.Add(5, 10 * kMinute, 90);     // earlier than the row before
+  binning.Add(5, 10 * kMinute, 90);  // earlier than the row before
   for (long line = 6; line < 12; ++line) binning.Skip(line, LogRowFault::NotANumber);
   binning.Add(12, 30 * kMinute, 70);
   const DutyLogResult result = binning.Finish();

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 

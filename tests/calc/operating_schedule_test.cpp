@@ -53,7 +53,8 @@ TEST(ScheduleForHours, IsWithinHalfAPercentOfAnyYearlyTotalUpToFullDays) {
   // 24 x 6.9 x 52 = 8611 h only the whole year remains.
   for (int hours = 1; hours <= 8611; hours += 13) {
     EXPECT_LE(std::abs(ScheduleHours(ScheduleForHours(hours)) - hours),
-              std::max(2.0, 0.005 * hours)) << hours;
+              std::max(2.0, 0.005 * hours))
+        << hours;
   }
 }
 

@@ -65,8 +65,8 @@ TEST(TracePerformanceCurves, FillsTheWholeCurveTableInInternalUnits) {
 
 TEST(TracePerformanceCurves, PointsAreInTheSelectedUnits) {
   Tracing fan(Application::Fan, 0.0, 2.0);
-  fan.state->Units.FanPressureUnit = 2;  // Pa
-  fan.state->Units.FanFlowUnit = 2;      // m3/h
+  fan.state->Units.FanPressureUnit = 2;                  // Pa
+  fan.state->Units.FanFlowUnit = 2;                      // m3/h
   fan.Set({{"A120", "996.328"}, {"A121", "199.2656"}});  // 4 and 0.8 in. wg
   ASSERT_TRUE(fan.Trace());
   EXPECT_NEAR(fan.lines.PercentCurve[100].Y, 996.328, 1e-9);
@@ -156,7 +156,7 @@ TEST(TracePerformanceCurves, OverflowStopsTheTraceAndSetsCalculationFailed) {
 
 TEST(TraceControlCurve, SystemCurveUpToHundredTenPercent) {
   Tracing t(Application::Fan, 0.0, 2.0);
-  t.state->Units.FanPressureUnit = 2;  // Pa
+  t.state->Units.FanPressureUnit = 2;                  // Pa
   t.Set({{"A120", "996.328"}, {"A121", "199.2656"}});  // 4 and 0.8 in. wg
   ControlCurveLines lines;
   ASSERT_TRUE(TraceControlCurve(*t.state, t.form, lines));

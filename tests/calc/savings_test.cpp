@@ -5,8 +5,8 @@
 #include <string>
 
 #include "i18n/translation_table.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "support/main_window_messages.h"
 
 namespace kavro {
@@ -115,7 +115,7 @@ TEST_F(Savings, FillTheResultTextsAndTheFiveYearSeries) {
 
 TEST_F(Savings, IncentiveFollowsThePowerUnitItIsTypedIn) {
   state.Money.IncentivePerPower = 50.0;  // "$/kW"
-  state.Units.PowerUnit = 1;              // the 60 HP motor is 44.76 kW
+  state.Units.PowerUnit = 1;             // the 60 HP motor is 44.76 kW
   ShowSavings(state, form, MainWindowMessages());
   EXPECT_DOUBLE_EQ(state.Money.UtilityIncentive, 50.0 * 44.76);
   EXPECT_EQ(form.Text("UTILITYINCENTIVE"), "$ 2,238");

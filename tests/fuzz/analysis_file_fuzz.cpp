@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string_view>
 
-#include "workflow/analysis_window.h"
+#include "calc/performance_curves.h"
 #include "i18n/translation_table.h"
 #include "input/field_binding.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/parameter_tables.h"
-#include "calc/performance_curves.h"
+#include "workflow/analysis_window.h"
 #include "workflow/open_analysis.h"
 
 namespace {

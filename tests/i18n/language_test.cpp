@@ -42,7 +42,8 @@ TEST(Language, SelectHelpFileFollowsTheLanguage) {
 TEST(Language, SelectLanguageSwitchesTheHolderAndTheHelpTogether) {
   auto state = std::make_unique<AnalysisState>();
   TranslationTable holder = TranslationTable::Parse(
-      "stStrings\r\nIDS_4\x01" "Continue?\x01\x01Weiter?\r\nIDS_5\x01Only English\r\n");
+      "stStrings\r\nIDS_4\x01"
+      "Continue?\x01\x01Weiter?\r\nIDS_5\x01Only English\r\n");
   state->LanguageIndex = 1;
   SelectLanguage(*state, holder);
   EXPECT_EQ(state->HelpFileBase, "ZOMRA32G");

@@ -30,7 +30,8 @@ TranslationTable Table(const char* windowClass, int column = kEnglishColumn) {
 
 std::set<std::string> Keys(const TranslationTable& table) {
   std::set<std::string> keys;
-  for (const auto& row : table.FindSection(std::string(kStringsSection))->Rows) keys.insert(row.Key);
+  for (const auto& row : table.FindSection(std::string(kStringsSection))->Rows)
+    keys.insert(row.Key);
   return keys;
 }
 
@@ -47,9 +48,9 @@ std::set<std::string> NumberedKeys(std::initializer_list<std::pair<int, int>> ra
 }
 
 TEST(MessageTableFiles, AreStoredWithCrLfLines) {
-  for (const char* windowClass : {"TFANFORM", "TTranslation_Form", "TMULTIP", "TEngForm",
-                                  "TEMAILREPORT", "TAboutBox", "TCLG", "TAPPSEL2", "TMView",
-                                  "TLOADING"}) {
+  for (const char* windowClass :
+       {"TFANFORM", "TTranslation_Form", "TMULTIP", "TEngForm", "TEMAILREPORT", "TAboutBox", "TCLG",
+        "TAPPSEL2", "TMView", "TLOADING"}) {
     const std::string stored = Stored(windowClass);
     ASSERT_FALSE(stored.empty()) << windowClass;
     EXPECT_TRUE(stored.starts_with("stCaptions\r\n")) << windowClass;
@@ -66,20 +67,19 @@ TEST(MessageTableFiles, MainWindowTableHasEveryKey) {
 
 TEST(MessageTableFiles, TranslationHolderTableHasEveryKey) {
   const std::set<std::string> expected = {
-      "IDS_0",   "IDS_1",   "IDS_2",   "IDS_3",   "IDS_4",   "IDS_5",   "IDS_6",   "IDS_7",
-      "IDS_8",   "IDS_9",   "IDS_10",  "IDS_11",  "IDS_12",  "IDS_13",  "IDS_14",  "IDS_15",
-      "IDS_16",  "IDS_17",  "IDS_18",  "IDS_19",  "IDS_20",  "IDS_21",  "IDS_22",  "IDS_23",
-      "IDS_24",  "IDS_25",  "IDS_26",  "IDS_27",  "IDS_28",  "IDS_29",  "IDS_30",  "IDS_31",
-      "IDS_32",  "IDS_33",  "IDS_34",  "IDS_35",  "IDS_36",  "IDS_37",  "IDS_38",  "IDS_39",
-      "IDS_40",  "IDS_41",  "IDS_42",  "IDS_43",  "IDS_44",  "IDS_45",  "IDS_46",  "IDS_47",
-      "IDS_48",  "IDS_50",  "IDS_51",  "IDS_52",  "IDS_126", "IDS_127", "IDS_128", "IDS_129",
-      "IDS_130", "IDS_131", "IDS_132", "IDS_133", "IDS_135", "IDS_136", "IDS_137", "IDS_138",
-      "IDS_139", "IDS_140", "IDS_141", "IDS_147", "IDS_148", "IDS_149", "IDS_150", "IDS_156",
-      "IDS_157", "IDS_158", "IDS_159", "IDS_160", "IDS_162", "IDS_163", "IDS_164", "IDS_165",
-      "IDS_171", "IDS_172", "IDS_173", "IDS_174", "IDS_176", "IDS_181", "IDS_182", "IDS_183",
-      "IDS_184", "IDS_186", "IDS_191", "IDS_192", "IDS_193", "IDS_194", "IDS_196", "IDS_201",
-      "IDS_202", "IDS_203", "IDS_204", "IDS_206", "IDS_211", "IDS_212", "IDS_213", "IDS_214",
-      "IDS_216", "IDS_221", "IDS_224",
+      "IDS_0", "IDS_1", "IDS_2", "IDS_3", "IDS_4", "IDS_5", "IDS_6", "IDS_7", "IDS_8", "IDS_9",
+      "IDS_10", "IDS_11", "IDS_12", "IDS_13", "IDS_14", "IDS_15", "IDS_16", "IDS_17", "IDS_18",
+      "IDS_19", "IDS_20", "IDS_21", "IDS_22", "IDS_23", "IDS_24", "IDS_25", "IDS_26", "IDS_27",
+      "IDS_28", "IDS_29", "IDS_30", "IDS_31", "IDS_32", "IDS_33", "IDS_34", "IDS_35", "IDS_36",
+      "IDS_37", "IDS_38", "IDS_39", "IDS_40", "IDS_41", "IDS_42", "IDS_43", "IDS_44", "IDS_45",
+      "IDS_46", "IDS_47", "IDS_48", "IDS_50", "IDS_51", "IDS_52", "IDS_126", "IDS_127", "IDS_128",
+      "IDS_129", "IDS_130", "IDS_131", "IDS_132", "IDS_133", "IDS_135", "IDS_136", "IDS_137",
+      "IDS_138", "IDS_139", "IDS_140", "IDS_141", "IDS_147", "IDS_148", "IDS_149", "IDS_150",
+      "IDS_156", "IDS_157", "IDS_158", "IDS_159", "IDS_160", "IDS_162", "IDS_163", "IDS_164",
+      "IDS_165", "IDS_171", "IDS_172", "IDS_173", "IDS_174", "IDS_176", "IDS_181", "IDS_182",
+      "IDS_183", "IDS_184", "IDS_186", "IDS_191", "IDS_192", "IDS_193", "IDS_194", "IDS_196",
+      "IDS_201", "IDS_202", "IDS_203", "IDS_204", "IDS_206", "IDS_211", "IDS_212", "IDS_213",
+      "IDS_214", "IDS_216", "IDS_221", "IDS_224",
       // The XLSX export, which the program offers beyond the other formats.
       "IDS_225", "IDS_226", "IDS_227", "IDS_228",
       // The mail message of systems without Simple MAPI.

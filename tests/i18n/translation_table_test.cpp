@@ -12,16 +12,24 @@ namespace {
 constexpr std::string_view kStored =
     "stCaptions\r\n"
     "TFANFORM\x01Kavro\xC2\xAE Tallowin\r\n"
-    "R1\x01" "Constant Volume\x01\x01Konstantes Volumen\r\n"
+    "R1\x01"
+    "Constant Volume\x01\x01Konstantes Volumen\r\n"
     "stStrings\r\n"
-    "IDS_35\x01" "An error occurred while previewing.\x01\x01" "Fehler bei der Vorschau.\r\n"
-    "IDS_55\x01" "Exit Program?\x01" "Afslut?\x01" "Programm beenden?\x01\x01\x01\x01\x01\x01\r\n"
+    "IDS_35\x01"
+    "An error occurred while previewing.\x01\x01"
+    "Fehler bei der Vorschau.\r\n"
+    "IDS_55\x01"
+    "Exit Program?\x01"
+    "Afslut?\x01"
+    "Programm beenden?\x01\x01\x01\x01\x01\x01\r\n"
     "IDS_89\x01Years\x01\x01\r\n"
     "IDS_47\x01\r\n"
-    "ids_55\x01" "Duplicate\r\n"
+    "ids_55\x01"
+    "Duplicate\r\n"
     "stDisplayLabels\r\n"
     "stHints\r\n"
-    "R1\x01" "Compare against constant volume\r\n";
+    "R1\x01"
+    "Compare against constant volume\r\n";
 
 TranslationTable German() {
   TranslationTable table = TranslationTable::Parse(kStored);
@@ -82,8 +90,9 @@ TEST(TranslationTable, ApplyLanguageSwitchesOnlyToAnotherValidColumn) {
 }
 
 TEST(TranslationTable, ToleratesUnixLineEndsAndRowsOutsideSections) {
-  const TranslationTable table =
-      TranslationTable::Parse("IDS_1\x01orphan\nstStrings\nIDS_1\x01" "one\n\nIDS_2\x01two");
+  const TranslationTable table = TranslationTable::Parse(
+      "IDS_1\x01orphan\nstStrings\nIDS_1\x01"
+      "one\n\nIDS_2\x01two");
   EXPECT_EQ(table.LookUpText("IDS_1"), "one");
   EXPECT_EQ(table.LookUpText("IDS_2"), "two");
   EXPECT_TRUE(TranslationTable::Parse("").Sections().empty());
@@ -91,7 +100,16 @@ TEST(TranslationTable, ToleratesUnixLineEndsAndRowsOutsideSections) {
 
 TEST(TranslationTable, ExtraColumnsBeyondNineAreIgnored) {
   const TranslationTable table = TranslationTable::Parse(
-      "stStrings\r\nK\x01" "1\x01" "2\x01" "3\x01" "4\x01" "5\x01" "6\x01" "7\x01" "8\x01" "9\x01"
+      "stStrings\r\nK\x01"
+      "1\x01"
+      "2\x01"
+      "3\x01"
+      "4\x01"
+      "5\x01"
+      "6\x01"
+      "7\x01"
+      "8\x01"
+      "9\x01"
       "10\r\n");
   const auto& row = table.FindSection("stStrings")->Rows.front();
   EXPECT_EQ(row.Columns[8], "9");
@@ -105,21 +123,19 @@ struct CommaTextCase {
 
 class CommaText : public testing::TestWithParam<CommaTextCase> {};
 
-TEST_P(CommaText, SplitsIntoItems) {
-  EXPECT_EQ(SplitCommaText(GetParam().text), GetParam().items);
-}
+TEST_P(CommaText, SplitsIntoItems) { EXPECT_EQ(SplitCommaText(GetParam().text), GetParam().items); }
 
 INSTANTIATE_TEST_SUITE_P(
     , CommaText,
     testing::Values(
         CommaTextCase{"Plain", "PDF,RTF,XLS", {"PDF", "RTF", "XLS"}},
         CommaTextCase{"QuotedWithBlanks", "\"1 Year\",\"2 Years\"", {"1 Year", "2 Years"}},
-        CommaTextCase{"QuotedComma", "Dear customer,\"attached, the report\"",
+        CommaTextCase{"QuotedComma",
+                      "Dear customer,\"attached, the report\"",
                       {"Dear customer", "attached, the report"}},
         CommaTextCase{"DoubledQuote", "\"the \"\"GO!\"\" button\",x", {"the \"GO!\" button", "x"}},
         CommaTextCase{"EmptyItems", "a,,b,", {"a", "", "b", ""}},
-        CommaTextCase{"UnclosedQuote", "\"open,end", {"open,end"}},
-        CommaTextCase{"Empty", "", {}}),
+        CommaTextCase{"UnclosedQuote", "\"open,end", {"open,end"}}, CommaTextCase{"Empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/analysis_fixtures.h"
-#include "support/recording_feedback.h"
 #include "support/main_window_messages.h"
+#include "support/recording_feedback.h"
 
 namespace kavro {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/parameter_tables.h"
 #include "support/fatal_error_trap.h"
 
@@ -32,18 +32,19 @@ TEST(FieldBinding, NewFanAnalysisFillsDefaultsAndLeavesTheDesignDataEmpty) {
   FormTextMap form;
   set_fieldsA(*state, form);
   const std::pair<const char*, const char*> expected[] = {
-      {"A101", "24"},           // plain
-      {"A102", "7,0"},          // grouped, one decimal
+      {"A101", "24"},   // plain
+      {"A102", "7,0"},  // grouped, one decimal
       {"A103", "52"},
       {"A101A", "24"},
       {"A102A", "7,0"},
-      {"A104", ""},             // the user's own data
+      {"A104", ""},  // the user's own
+                     // data
       {"A105", ""},
       {"A109", ""},
       {"A122", ""},
       {"A125", ""},
       {"A175", ""},
-      {"A120", "4,00"},         // a fan keeps its design heads
+      {"A120", "4,00"},  // a fan keeps its design heads
       {"A121", "0,80"},
       {"A123", "0,40"},
       {"A106", "90,0"},

@@ -98,8 +98,8 @@ TEST(BuildPerformanceCurve, EndFlowBelowStartFlowIsCorrectedWithOneMessage) {
     const char* key;
     const char* startText;
   };
-  for (const Case& c : {Case{Application::Fan, "IDS_25", "0"},
-                        Case{Application::Pump, "IDS_27", "100.00"}}) {
+  for (const Case& c :
+       {Case{Application::Fan, "IDS_25", "0"}, Case{Application::Pump, "IDS_27", "100.00"}}) {
     CurveBuild b(c.application);
     b.Set({{"A158", "150.00"}, {"A159", "100.00"}});
     EXPECT_TRUE(b.Build());
@@ -234,7 +234,9 @@ TEST(BuildPerformanceCurve, SingularCurvePointsSetCalculationFailed) {
   for (const Case& c : cases) {
     CurveBuild b;
     b.form.SetChecked("HORIZ", c.horizontal);
-    b.Set({{"A152", c.point1Flow}, {"A155", c.point1Head}, {"A154", c.point2Flow},
+    b.Set({{"A152", c.point1Flow},
+           {"A155", c.point1Head},
+           {"A154", c.point2Flow},
            {"A157", c.point2Head}});
     EXPECT_FALSE(b.Build()) << c.horizontal;
     EXPECT_TRUE(b.state->CalculationFailed);

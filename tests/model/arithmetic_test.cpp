@@ -20,8 +20,8 @@ TEST(Arithmetic, FaultsInsteadOfProducingNonFiniteValues) {
 }
 
 TEST(Arithmetic, RoundsTiesToEven) {
-  const std::pair<double, double> cases[] = {
-      {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, -0}, {-1.5, -2}, {57.5, 58}, {58.5, 58}, {58.49, 58}};
+  const std::pair<double, double> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {-0.5, -0},
+                                             {-1.5, -2}, {57.5, 58}, {58.5, 58}, {58.49, 58}};
   for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
 

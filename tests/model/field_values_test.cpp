@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 namespace {

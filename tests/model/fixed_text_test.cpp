@@ -11,8 +11,8 @@ TEST(FixedText, CutsLongerInputByCharacters) {
     std::size_t max;
     const char* expected;
   } cases[] = {
-      {"", 4, ""},          {"ABCD", 4, "ABCD"},      {"ABCDE", 4, "ABCD"},
-      {"£ ", 1, "£"},       {"Förderhöhe", 5, "Förde"}, {"€€€€€", 4, "€€€€"},
+      {"", 4, ""},    {"ABCD", 4, "ABCD"},        {"ABCDE", 4, "ABCD"},
+      {"£ ", 1, "£"}, {"Förderhöhe", 5, "Förde"}, {"€€€€€", 4, "€€€€"},
       {"abc", 0, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.input, c.max), c.expected) << c.input;

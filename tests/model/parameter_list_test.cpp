@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "EDIT TYPE is not 0/1 LIST NO :76"},
         // Checked in order: the first failing rule names the fault.
         ConfigurationCase{"min_max_before_resolution",
-                          With(Valid(5), [](auto& d) { d.Minimum = 20; d.Resolution = 0; }),
+                          With(Valid(5),
+                               [](auto& d) {
+                                 d.Minimum = 20;
+                                 d.Resolution = 0;
+                               }),
                           "PARAMETER LIST ERROR MIN>=MAX LIST NO. :5"},
         ConfigurationCase{"number_outside_the_table", Valid(0),
                           "PARAMETER NUMBER OUT OF RANGE LIST NO. :0"}),
@@ -231,14 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"pump_head_outside_table_point_pressure_in_feet", Application::Pump, 7, 0, 56,
                  "ft.wg", 4, 0, 9000},
         UnitCase{"fan_pa_removed_drop", Application::Fan, 2, 0, 23, "Pa", 99.6328F, 0, 12454.1F},
-        UnitCase{"fan_m3s_design_flow", Application::Fan, 0, 5, 53, "M3/s", 31.90176F, 0,
-                 90000000},
-        UnitCase{"fan_m3h_end_point", Application::Fan, 0, 2, 59, "M3/h", 229692.9F, 0,
-                 152910000},
+        UnitCase{"fan_m3s_design_flow", Application::Fan, 0, 5, 53, "M3/s", 31.90176F, 0, 90000000},
+        UnitCase{"fan_m3h_end_point", Application::Fan, 0, 2, 59, "M3/h", 229692.9F, 0, 152910000},
         UnitCase{"fan_cfm_rebuild_uses_the_table_minimum", Application::Fan, 0, 0, 49, "cfm", 67596,
                  0, 90000000},
-        UnitCase{"fan_units_outside_tables_use_first_column", Application::Fan, 9, -1, 20,
-                 "in.wg", 4, 0.01F, 999.9F}),
+        UnitCase{"fan_units_outside_tables_use_first_column", Application::Fan, 9, -1, 20, "in.wg",
+                 4, 0.01F, 999.9F}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParameterList, PumpHeadOutsideTheTableLeavesTheDesignHeadsAsTheyWere) {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/parameter_tables.h"
 #include "support/fatal_error_trap.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "support/main_window_messages.h"
 
 namespace kavro {

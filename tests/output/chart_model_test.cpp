@@ -34,8 +34,7 @@ struct CurveCharts : test::AnalysisFixture {
   ChartModel charts;
 };
 
-const char* const kSurgeSeries[] = {"SurgeSeries1", "SurgeSeries2", "SurgeSeries3",
-                                    "SurgeSeries4"};
+const char* const kSurgeSeries[] = {"SurgeSeries1", "SurgeSeries2", "SurgeSeries3", "SurgeSeries4"};
 
 TEST(ChartModel, SurgeFlowZeroGivesTwoHundredOnePointsAtTheOrigin) {
   CurveCharts t(Application::Fan, 0.0);

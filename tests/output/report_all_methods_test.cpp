@@ -1,12 +1,12 @@
 // The report's page "All control methods compared".
 #include <gtest/gtest.h>
 
-#include "workflow/wizard.h"
 #include "calc/baselines.h"
 #include "model/number_format.h"
 #include "support/main_window_fixture.h"
 #include "support/report_fixture.h"
 #include "support/report_pdf_faces.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {
@@ -20,8 +20,11 @@ using Pages = std::vector<std::string>;
 // dampers chosen.
 struct MethodsReport : test::ReportFixture {
   MethodsReport() {
-    Set({{"R1", "Constant Volume"}, {"R2", "Cycling"}, {"R3", "2 Speed Motor"},
-         {"R4", "Outlet Dampers"}, {"R5", "Inlet Guide Vanes"}});
+    Set({{"R1", "Constant Volume"},
+         {"R2", "Cycling"},
+         {"R3", "2 Speed Motor"},
+         {"R4", "Outlet Dampers"},
+         {"R5", "Inlet Guide Vanes"}});
     form.SetChecked("R1", false);
     form.SetChecked("R4", true);
     state->Options.ShowAllMethodsPage = true;
@@ -37,8 +40,8 @@ TEST(ReportAllMethods, IsThePageAfterTheFirstOnlyWithItsOption) {
 
   f.state->Options.ShowAllMethodsPage = true;
   report = f.Prepare();
-  EXPECT_EQ(PageNames(report), (Pages{"Page1", "ALL_METHODS_PAGE", "GRAPH_PAGE1", "GRAPH_PAGE2",
-                                      "GRAPH_PAGE3"}));
+  EXPECT_EQ(PageNames(report),
+            (Pages{"Page1", "ALL_METHODS_PAGE", "GRAPH_PAGE1", "GRAPH_PAGE2", "GRAPH_PAGE3"}));
   EXPECT_EQ(PrintedText(report, "ALLM_TITLE"), "All control methods compared");
   EXPECT_EQ(PrintedText(report, "PAGE_NUMBER5"), "2");
   EXPECT_EQ(PrintedText(report, "PAGE_NUMBER3"), "5");
@@ -119,15 +122,15 @@ TEST(ReportAllMethods, TheWidestRowTextsFitTheirColumns) {
       f.form.SetChecked("R4", false);
       f.form.SetChecked("R1", chosen);  // the longest name bold
       MethodTables& t = f.state->Tables;
-      for (MethodTable* method : {&t.ConstantVolume, &t.Cycling, &t.OutletDampers,
-                                  &t.InletGuideVanes}) {
+      for (MethodTable* method :
+           {&t.ConstantVolume, &t.Cycling, &t.OutletDampers, &t.InletGuideVanes}) {
         method->AnnualEnergy = 9999999;
         method->AnnualEnergyCost = 9999999;
       }
       t.TwoSpeed.AnnualEnergy = 9999999;
       t.TwoSpeed.AnnualEnergyCost = 9999999;
       t.Drive.AnnualEnergy = -9999999;  // savings of eight digits
-      f.state->Money.DriveCost = 1e9;  // paid back after more than 5 years
+      f.state->Money.DriveCost = 1e9;   // paid back after more than 5 years
       f.state->Options.Co2FactorKgPerKWh = 2.0;
       f.Set({{"DRIVETOTALKWHR", "9,999,999"}, {"ENERGYCOSTDRIVE", "$ 9,999,999"}});
       const PreparedReport report = f.Prepare(language);
@@ -197,13 +200,13 @@ TEST_P(AllMethodsOfAnExample, RowsShowWhatTheSavingsStepShowsWithEachMethodChose
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, AllMethodsOfAnExample,
-    testing::Values(ExampleCase{"Fan", "office-supply-fan-us.SVX", 0},
-                    ExampleCase{"PumpGerman", "chilled-water-pump-us.SVX", 1},
-                    ExampleCase{"TwoSpeedPump", "heating-pump-two-speed-si.SVX", 0},
-                    ExampleCase{"FanGerman", "hospital-fan-si.SVX", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, AllMethodsOfAnExample,
+                         testing::Values(ExampleCase{"Fan", "office-supply-fan-us.SVX", 0},
+                                         ExampleCase{"PumpGerman", "chilled-water-pump-us.SVX", 1},
+                                         ExampleCase{"TwoSpeedPump",
+                                                     "heating-pump-two-speed-si.SVX", 0},
+                                         ExampleCase{"FanGerman", "hospital-fan-si.SVX", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kavro

@@ -6,9 +6,9 @@
 namespace kavro::test {
 namespace {
 
-const char* const kCo2Objects[] = {"CO2_TITLE",         "CO2_COMPARE_CAPTION", "CO2_COMPARE_FIELD",
-                                   "CO2_DRIVE_CAPTION", "CO2_DRIVE_FIELD",     "CO2_SAVINGS_CAPTION",
-                                   "CO2_SAVINGS_FIELD"};
+const char* const kCo2Objects[] = {
+    "CO2_TITLE",       "CO2_COMPARE_CAPTION", "CO2_COMPARE_FIELD", "CO2_DRIVE_CAPTION",
+    "CO2_DRIVE_FIELD", "CO2_SAVINGS_CAPTION", "CO2_SAVINGS_FIELD"};
 
 bool IsCo2Object(const std::string& name) { return name.rfind("CO2_", 0) == 0; }
 

@@ -41,8 +41,7 @@ TEST(ReportContent, FillsPageOneFromTheWizardTexts) {
 
 TEST(ReportContent, BandRowsJoinTheEnergyAndItsMarkerWithoutABlank) {
   ReportFixture f;
-  f.Set({{"FL90P", "90"}, {"OT90H", "876"}, {"SURGE090", "*"}, {"SD090", " "},
-         {"SURGE100", " "}});
+  f.Set({{"FL90P", "90"}, {"OT90H", "876"}, {"SURGE090", "*"}, {"SD090", " "}, {"SURGE100", " "}});
   const PreparedReport report = f.Prepare();
   EXPECT_EQ(PrintedText(report, "FLOW_090_FIELD"), "90");
   EXPECT_EQ(PrintedText(report, "TIMEH_090_FIELD"), "876");
@@ -73,6 +72,7 @@ TEST_P(ReportSystemData, ShowsTheThreeEnteredQuantities) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Selections, ReportSystemData,
     testing::Values(
@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         SystemDataCase{"S4", "S4", {"Design Flow:", "Shaft Power:", "Design Efficiency:"},
                        {"68,392 cfm", "50.00 HP", "86.0 %"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct GraphCase {
   const char* name;
@@ -110,6 +111,7 @@ TEST_P(ReportGraphs, CheckedGraphsFillTheGraphPagesInOrder) {
             std::vector<std::string>(GetParam().pictures.begin(), GetParam().pictures.end()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Selections, ReportGraphs,
     testing::Values(
@@ -125,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3", "ENERGY_PICTURE4",
                    "ENERGY_PICTURE5"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ReportContent, GraphPicturesComeInSlotOrderAndAMissingFileIsLeftOut) {
   ReportFixture f;
@@ -152,9 +155,15 @@ TEST(ReportContent, CostDetailPageOnlyWhenACostTextIsNotExactlyZero) {
 
 TEST(ReportContent, CostDetailPageShowsItemsWithCurrencyAndTheUsersNames) {
   ReportFixture f;
-  f.Set({{"A131", "1,200"}, {"E1", "$"}, {"A126", "900"}, {"E6", "$"}, {"A136", "150"},
-         {"OTHER1_INI_C", "Crane"}, {"OTHER2_ANU_D", "Filters"},
-         {"TOTAL_INI_COST_COMPARE", "$ 1,200"}, {"UTILITYINCENTIVE", "$ 3,000"}});
+  f.Set({{"A131", "1,200"},
+         {"E1", "$"},
+         {"A126", "900"},
+         {"E6", "$"},
+         {"A136", "150"},
+         {"OTHER1_INI_C", "Crane"},
+         {"OTHER2_ANU_D", "Filters"},
+         {"TOTAL_INI_COST_COMPARE", "$ 1,200"},
+         {"UTILITYINCENTIVE", "$ 3,000"}});
   const PreparedReport report = f.Prepare();
   EXPECT_EQ(report.Pages.back().Name, "COST_DETAIL_PAGE");
   EXPECT_EQ(PrintedText(report, "INITC_F001"), "$ 1,200");
@@ -188,6 +197,7 @@ TEST_P(ReportDriveCost, CostComparisonShowsOnlyForADriveCostRoundingAboveZero) {
   EXPECT_EQ(PrintedText(report, "LOW_SPEED_LABEL"), "Low speed can't create flow");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Costs, ReportDriveCost,
                          testing::Values(DriveCostCase{"Zero", "0", false},
                                          DriveCostCase{"Point4", "0.4", false},
@@ -195,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Costs, ReportDriveCost,
                                          DriveCostCase{"Point6", "0.6", true},
                                          DriveCostCase{"Grouped", "5,000", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ReportContent, LowSpeedNoteAndDesignLimitFootnoteFollowTheEnergyStep) {
   ReportFixture f;
@@ -219,14 +230,20 @@ class ReportCustomer : public testing::TestWithParam<CustomerCase> {};
 
 TEST_P(ReportCustomer, BlockListsTheGivenLinesAndOneContactLine) {
   ReportFixture f;
-  f.Set({{"Companyfor", "ACME Ltd"}, {"Titlefor", "Mr."}, {"PREPFOR", "Smith"},
-         {"AddressFor", "1 Main St"}, {"AddressFor2", "not printed"}, {"ZipFor", "12345 Town"},
-         {"Telfor", GetParam().telephone}, {"Faxfor", GetParam().fax}});
+  f.Set({{"Companyfor", "ACME Ltd"},
+         {"Titlefor", "Mr."},
+         {"PREPFOR", "Smith"},
+         {"AddressFor", "1 Main St"},
+         {"AddressFor2", "not printed"},
+         {"ZipFor", "12345 Town"},
+         {"Telfor", GetParam().telephone},
+         {"Faxfor", GetParam().fax}});
   std::string expected = "ACME Ltd\nMr. Smith\n1 Main St\n12345 Town";
   if (*GetParam().lastLine) expected += std::string("\n") + GetParam().lastLine;
   EXPECT_EQ(PrintedText(f.Prepare(), "CUSTOMER_INFO_FIELD"), expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Contacts, ReportCustomer,
     testing::Values(CustomerCase{"TelephoneOnly", "555-1", "", "Tel: 555-1"},
@@ -234,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CustomerCase{"Both", "555-1", "555-2", "Tel: 555-1 / Fax: 555-2"},
                     CustomerCase{"Neither", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ReportContent, WithoutTheCustomerOptionTheBlockAndCaptionStayEmpty) {
   ReportFixture f;

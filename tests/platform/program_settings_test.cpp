@@ -46,9 +46,8 @@ TEST_F(ProgramSettingsTest, FirstStartGivesTheDefaults) {
 }
 
 TEST_F(ProgramSettingsTest, TheCo2FactorIsReadWhenItIsAPlausibleNumber) {
-  const std::pair<QVariant, double> cases[] = {{QVariant(), 0.37},     {"0.5", 0.5},
-                                               {0.0, 0.0},             {"abc", 0.37},
-                                               {-0.1, 0.37},           {"2.5", 0.37},
+  const std::pair<QVariant, double> cases[] = {{QVariant(), 0.37}, {"0.5", 0.5}, {0.0, 0.0},
+                                               {"abc", 0.37},      {-0.1, 0.37}, {"2.5", 0.37},
                                                {"0,5", 0.37}};
   for (const auto& [stored, factor] : cases) {
     if (stored.isValid()) {

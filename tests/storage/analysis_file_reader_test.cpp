@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/parameter_tables.h"
-#include "storage/analysis_file_writer.h"
 #include "storage/analysis_file_text.h"
+#include "storage/analysis_file_writer.h"
 #include "storage/parameter_line.h"
 #include "support/analysis_fixtures.h"
 #include "support/recording_feedback.h"
@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MissingCase{"flow", "[FLOW]\r\n3", "[FLOW]\r\n6", "IDS_12"},
                     MissingCase{"power", "[POWER]\r\n1", "[POWER]\r\n", "IDS_13"},
                     MissingCase{"currency", "[CURRENCY]\r\n1", "[CURRENCY]\r\nX", "IDS_14"},
-                    MissingCase{"curveBeforeCurrency", "[CURVE]\r\nHORIZONTAL\r\n", "",
-                                "IDS_10"}),
+                    MissingCase{"curveBeforeCurrency", "[CURVE]\r\nHORIZONTAL\r\n", "", "IDS_10"}),
     [](const testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 TEST_F(ReaderTest, TheMessagesAreThoseOfTheFileTableNotTheMainWindows) {
@@ -209,7 +208,8 @@ TEST_P(MotorSectionTest, ChecksTheFilesMotorOrTheDefault) {
   ASSERT_EQ(ReadValues("P001=A1-01=24;\r\n\r\n" + GetParam().section + "[INFO]\r\n"),
             FileReadResult::Loaded);
   for (const char* button : {"SELECTION_MTR_01", "SELECTION_MTR_02", "SELECTION_MTR_03"}) {
-    const bool expected = GetParam().checked != nullptr && std::string(button) == GetParam().checked;
+    const bool expected =
+        GetParam().checked != nullptr && std::string(button) == GetParam().checked;
     EXPECT_EQ(analysis.form.IsChecked(button), expected) << button;
   }
   EXPECT_TRUE(feedback.messages.empty());

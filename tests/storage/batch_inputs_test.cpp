@@ -29,8 +29,8 @@ TEST(BatchInputs, FilesKeepTheirPlaceAndMissingOnesStayToFail) {
   folder.Write("d/x.SVX", "x");
   const std::vector<std::string> files =
       BatchAnalysisFiles({"b.SVX", folder.File("d"), "missing.SVX", "notes.txt"});
-  EXPECT_EQ(files, (std::vector<std::string>{"b.SVX", folder.File("d") + "/x.SVX",
-                                             "missing.SVX", "notes.txt"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"b.SVX", folder.File("d") + "/x.SVX", "missing.SVX",
+                                             "notes.txt"}));
 }
 
 TEST(BatchInputs, OnlyOneFileIsASingleAnalysis) {

@@ -15,7 +15,9 @@ TEST(CodePageTest, LatinTextsAndTheEuroTakeOneByteEachAndReadBack) {
 TEST(CodePageTest, CharactersOutsideTheCodePageAndBrokenUtf8BecomeQuestionMarks) {
   EXPECT_EQ(ToWindows1252("Zoë 日本"), "Zo\xEB ??");
   EXPECT_EQ(ToWindows1252("a\xC3"), "a?");
-  EXPECT_EQ(ToWindows1252("\xFF" "b"), "?b");
+  EXPECT_EQ(ToWindows1252("\xFF"
+                          "b"),
+            "?b");
 }
 
 TEST(CodePageTest, EveryByteReadsAsOneCharacterAndWritesBackUnchanged) {

@@ -20,9 +20,7 @@ struct TimeCase {
 
 class LogTimeForms : public testing::TestWithParam<TimeCase> {};
 
-TEST_P(LogTimeForms, ReadOrRefused) {
-  EXPECT_EQ(ParseLogTime(GetParam().text), GetParam().time);
-}
+TEST_P(LogTimeForms, ReadOrRefused) { EXPECT_EQ(ParseLogTime(GetParam().text), GetParam().time); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LogTimeForms,
@@ -50,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"hour24", "2026-03-01 24:00", std::nullopt},
         TimeCase{"minute60", "2026-03-01 13:60", std::nullopt},
         TimeCase{"pm13", "03/01/2026 13:05 PM", std::nullopt},
-        TimeCase{"number", "45.5", std::nullopt},
-        TimeCase{"text", "yesterday", std::nullopt},
+        TimeCase{"number", "45.5", std::nullopt}, TimeCase{"text", "yesterday", std::nullopt},
         TimeCase{"trailingText", "2026-03-01 13:05 approx", std::nullopt},
         TimeCase{"empty", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -81,8 +78,7 @@ TEST_P(LogNumbers, ReadOrRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, LogNumbers,
     testing::Values(NumberCase{"point", "45.5", false, 45.5},
-                    NumberCase{"comma", "45,5", true, 45.5},
-                    NumberCase{"whole", " 72 ", false, 72},
+                    NumberCase{"comma", "45,5", true, 45.5}, NumberCase{"whole", " 72 ", false, 72},
                     NumberCase{"negative", "-3.25", false, -3.25},
                     NumberCase{"plusSign", "+3", false, 3},
                     NumberCase{"exponent", "1.5e2", false, 150},

@@ -65,10 +65,11 @@ TEST(DutyLogImport, HostileRowsAreSkippedWithTheirLinesAndReasons) {
   EXPECT_EQ(result.Counts.Rows, 10);
   EXPECT_EQ(result.Counts.Used, 4);
   EXPECT_EQ(result.Counts.Skipped, 6);
-  const std::vector<std::pair<long, LogRowFault>> expected{
-      {3, LogRowFault::NotANumber},   {5, LogRowFault::TimeRepeated},
-      {6, LogRowFault::TimeBackwards}, {7, LogRowFault::MissingValue},
-      {8, LogRowFault::NotATime}};
+  const std::vector<std::pair<long, LogRowFault>> expected{{3, LogRowFault::NotANumber},
+                                                           {5, LogRowFault::TimeRepeated},
+                                                           {6, LogRowFault::TimeBackwards},
+                                                           {7, LogRowFault::MissingValue},
+                                                           {8, LogRowFault::NotATime}};
   ASSERT_EQ(result.FirstSkipped.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(result.FirstSkipped[i].Line, expected[i].first);
@@ -81,8 +82,9 @@ TEST(DutyLogImport, HostileRowsAreSkippedWithTheirLinesAndReasons) {
 
 TEST(DutyLogImport, AGapOfTenMedianIntervalsIsLeftOutAndCounted) {
   std::string text = "time,flow\n";
-  for (int i = 0; i < 8; ++i) text += "2026-03-01 0" + std::to_string(i / 4) + ":" +
-                                      std::to_string(10 + (i % 4) * 15) + ",50\n";
+  for (int i = 0; i < 8; ++i)
+    text +=
+        "2026-03-01 0" + std::to_string(i / 4) + ":" + std::to_string(10 + (i % 4) * 15) + ",50\n";
   text += "2026-03-01 05:10,80\n2026-03-01 05:25,80\n";
   const DutyLogImport import = FromText(text);
   ASSERT_TRUE(import.Ok()) << DutyLogFailureText(import);
@@ -98,8 +100,9 @@ TEST(DutyLogImport, AGapOfTenMedianIntervalsIsLeftOutAndCounted) {
 }
 
 TEST(DutyLogImport, ColumnsByNumberOrNameAndNoTimeColumn) {
-  const std::string text = "time,flow,speed\n2026-03-01 00:00,40,90\n2026-03-01 00:10,70,90\n"
-                           "2026-03-01 00:40,70,55\n";
+  const std::string text =
+      "time,flow,speed\n2026-03-01 00:00,40,90\n2026-03-01 00:10,70,90\n"
+      "2026-03-01 00:40,70,55\n";
   DutyLogRequest request = Request(LogValueKind::PercentOfSpeed);
   request.ValueColumn = ParseLogColumnChoice("Speed");
   EXPECT_EQ(FromText(text, request).Result.TimePercent, (Bands{0, 0, 0, 0, 0, 0, 0, 0, 100, 0}));
@@ -160,13 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"allTimesEqual", "2026-03-01 00:00,50\n2026-03-01 00:00,60\n",
                     DutyLogOutcome::NoUsableRows, 2},
         HostileCase{"zeroBytes", std::string(100000, '\0'), DutyLogOutcome::NoUsableRows, 1},
-        HostileCase{"oneHugeLine", "1" + std::string(3 << 20, '5'),
-                    DutyLogOutcome::NoUsableRows, 1},
+        HostileCase{"oneHugeLine", "1" + std::string(3 << 20, '5'), DutyLogOutcome::NoUsableRows,
+                    1},
         HostileCase{"hugeLineAmongRows", "40\n" + std::string(1 << 20, 'x') + "\n60\n",
                     DutyLogOutcome::Binned, 3},
         HostileCase{"onlyDelimiters", ";;;\n;;;\n", DutyLogOutcome::NoValueColumn, 0},
-        HostileCase{"mixedDelimiters", "2026-03-01 00:00;40\n2026-03-01 00:15,50\n"
-                                       "2026-03-01 00:30;60\n2026-03-01 00:45;60\n",
+        HostileCase{"mixedDelimiters",
+                    "2026-03-01 00:00;40\n2026-03-01 00:15,50\n"
+                    "2026-03-01 00:30;60\n2026-03-01 00:45;60\n",
                     DutyLogOutcome::Binned, 4},
         HostileCase{"hugeNumbers", "1e308\n-1e308\n1e999\n", DutyLogOutcome::Binned, 3}),
     [](const auto& info) { return std::string(info.param.name); });

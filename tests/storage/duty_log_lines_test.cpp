@@ -58,12 +58,18 @@ TEST(LogLineSource, ReportsOverlongLinesWithoutKeepingThem) {
 }
 
 TEST(LogLineSource, DecodesUtf16OfBothByteOrdersAndSkipsTheMark) {
-  const std::string little("\xFF\xFE" "a\0;\0\xDF\0\r\0\n\0" "=\xD8\x00\xDE" "\n\0", 16);
+  const std::string little(
+      "\xFF\xFE"
+      "a\0;\0\xDF\0\r\0\n\0"
+      "=\xD8\x00\xDE"
+      "\n\0",
+      16);
   EXPECT_EQ(ReadLines(little, LogEncoding::Utf16LE).texts,
             (std::vector<std::string>{"a;\xC3\x9F", "\xF0\x9F\x98\x80"}));
   const std::string big("\xFE\xFF\0a\0\n\xD8\x3D\0b", 10);  // a lone high surrogate
-  EXPECT_EQ(ReadLines(big, LogEncoding::Utf16BE).texts,
-            (std::vector<std::string>{"a", "\xEF\xBF\xBD" "b"}));
+  EXPECT_EQ(ReadLines(big, LogEncoding::Utf16BE).texts, (std::vector<std::string>{"a",
+                                                                                  "\xEF\xBF\xBD"
+                                                                                  "b"}));
 }
 
 TEST(LogLineSource, SkipsAUtf8MarkAndReadsNothingFromAnEmptyStream) {
@@ -86,19 +92,24 @@ TEST_P(LogEncodingDetection, FromTheFirstBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heads, LogEncodingDetection,
-    testing::Values(
-        EncodingCase{"utf8Mark", "\xEF\xBB\xBF" "a", LogEncoding::Utf8},
-        EncodingCase{"utf16LEMark", "\xFF\xFE" "a\0", LogEncoding::Utf16LE},
-        EncodingCase{"utf16BEMark", "\xFE\xFF\0a", LogEncoding::Utf16BE},
-        EncodingCase{"utf16LEWithoutMark", std::string("t\0i\0m\0e\0\n\0", 10),
-                     LogEncoding::Utf16LE},
-        EncodingCase{"utf16BEWithoutMark", std::string("\0t\0i\0m\0e\0\n", 10),
-                     LogEncoding::Utf16BE},
-        EncodingCase{"ascii", "time,flow\r\n", LogEncoding::Utf8},
-        EncodingCase{"utf8Letters", "Durchflu\xC3\x9F\n", LogEncoding::Utf8},
-        EncodingCase{"utf8CutAtTheEnd", "Durchflu\xC3", LogEncoding::Utf8},
-        EncodingCase{"windows1252", "Durchflu\xDF m\xB3/h\n", LogEncoding::Windows1252},
-        EncodingCase{"empty", "", LogEncoding::Utf8}),
+    testing::Values(EncodingCase{"utf8Mark",
+                                 "\xEF\xBB\xBF"
+                                 "a",
+                                 LogEncoding::Utf8},
+                    EncodingCase{"utf16LEMark",
+                                 "\xFF\xFE"
+                                 "a\0",
+                                 LogEncoding::Utf16LE},
+                    EncodingCase{"utf16BEMark", "\xFE\xFF\0a", LogEncoding::Utf16BE},
+                    EncodingCase{"utf16LEWithoutMark", std::string("t\0i\0m\0e\0\n\0", 10),
+                                 LogEncoding::Utf16LE},
+                    EncodingCase{"utf16BEWithoutMark", std::string("\0t\0i\0m\0e\0\n", 10),
+                                 LogEncoding::Utf16BE},
+                    EncodingCase{"ascii", "time,flow\r\n", LogEncoding::Utf8},
+                    EncodingCase{"utf8Letters", "Durchflu\xC3\x9F\n", LogEncoding::Utf8},
+                    EncodingCase{"utf8CutAtTheEnd", "Durchflu\xC3", LogEncoding::Utf8},
+                    EncodingCase{"windows1252", "Durchflu\xDF m\xB3/h\n", LogEncoding::Windows1252},
+                    EncodingCase{"empty", "", LogEncoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST_P(HostileFileTest, LoadsOrFailsWithItsMessage) {
 }
 
 const std::string kHours = "[DATA VEZE]\r\nP001=A1-01=8;\r\n";
-const std::string kNoSystem = "Application Information is Missing or Incorrect! Unable to load this file.";
+const std::string kNoSystem =
+    "Application Information is Missing or Incorrect! Unable to load this file.";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileFileTest,
@@ -65,27 +66,41 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"crLf", kHead + kHours, FileReadResult::Loaded, {}, 8},
         HostileCase{"lfOnly", WithLineEnds(kHead + kHours, "\n"), FileReadResult::Loaded, {}, 8},
         HostileCase{"crOnly", WithLineEnds(kHead + kHours, "\r"), FileReadResult::Loaded, {}, 8},
-        HostileCase{"noFinalLineEnd", kHead + "[DATA VEZE]\r\nP001=A1-01=8;",
-                    FileReadResult::Loaded, {}, 8},
+        HostileCase{"noFinalLineEnd",
+                    kHead + "[DATA VEZE]\r\nP001=A1-01=8;",
+                    FileReadResult::Loaded,
+                    {},
+                    8},
         HostileCase{"veryLongLines",
                     kHead + "[CUSTOMER INFO]\r\n" + std::string(1 << 20, 'x') + "\r\n" + kHours +
                         "P002=A1-02=" + std::string(1 << 20, '7') + ";\r\n",
-                    FileReadResult::Loaded, {"Error in line : 21 !"}, 8},
-        HostileCase{"parameter65535", kHead + "[DATA VEZE]\r\nP65535=A1-01=3;\r\n",
-                    FileReadResult::Loaded, {}, 24},
-        HostileCase{"numberPastTheList", kHead + "[DATA VEZE]\r\nP999=A1-01=3;\r\n",
-                    FileReadResult::Loaded, {"Line/Parameter # out of range!\nContinue?"}, 24},
-        HostileCase{"hugeValue", kHead + "[DATA VEZE]\r\nP001=A1-01=999999999999999999;\r\n",
+                    FileReadResult::Loaded,
+                    {"Error in line : 21 !"},
+                    8},
+        HostileCase{"parameter65535",
+                    kHead + "[DATA VEZE]\r\nP65535=A1-01=3;\r\n",
+                    FileReadResult::Loaded,
+                    {},
+                    24},
+        HostileCase{"numberPastTheList",
+                    kHead + "[DATA VEZE]\r\nP999=A1-01=3;\r\n",
+                    FileReadResult::Loaded,
+                    {"Line/Parameter # out of range!\nContinue?"},
+                    24},
+        HostileCase{"hugeValue",
+                    kHead + "[DATA VEZE]\r\nP001=A1-01=999999999999999999;\r\n",
                     FileReadResult::Loaded,
                     {"Hours per day out of range!\n\nMinimum: 1.00\nMaximum: 24.00\n\nContinue?"},
                     24},
         HostileCase{"nulBytes",
                     kHead + "[DATA VEZE]\r\nP001=A1-01=8;\0\0\r\n\0\0\0\r\n"s,
-                    FileReadResult::Loaded, {}, 8},
+                    FileReadResult::Loaded,
+                    {},
+                    8},
         HostileCase{"empty", "", FileReadResult::Incomplete, {kNoSystem}, 24},
         HostileCase{"binaryGarbage", Garbage(), FileReadResult::Incomplete, {kNoSystem}, 24},
-        HostileCase{"garbageAfterTheSections", kHead + kHours + Garbage(),
-                    FileReadResult::Loaded, {}, 8}),
+        HostileCase{
+            "garbageAfterTheSections", kHead + kHours + Garbage(), FileReadResult::Loaded, {}, 8}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
 // Inputs kept for the fuzzer and as regressions; each must read without harm.

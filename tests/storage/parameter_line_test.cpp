@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ParameterLineTest,
     testing::Values(
         LineCase{"written", "P001=A1-01=24;            Hours per day", Kind::Parameter, 1, 1, 24},
-        LineCase{"decimals", "P004=A1-04=0.100;       ct     Electricity cost", Kind::Parameter,
-                 4, 4, 0.1},
+        LineCase{"decimals", "P004=A1-04=0.100;       ct     Electricity cost", Kind::Parameter, 4,
+                 4, 0.1},
         LineCase{"negative", "P023=A1-23=-1.50;", Kind::Parameter, 23, 23, -1.5},
         LineCase{"colonNumber", "P076:A1-76=0.0;", Kind::Parameter, 76, 76, 0.0},
         LineCase{"shortNumber", "P7=xxA1-07=96;", Kind::Parameter, 7, 7, 96},

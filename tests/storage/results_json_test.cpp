@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "workflow/wizard.h"
 #include "calc/duty_log_binning.h"
 #include "model/analysis_state.h"
 #include "support/analysis_window_fixture.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {

@@ -128,15 +128,15 @@ TEST_P(Co2FactorShown, InTheUsersNotationWithTwoToFourDecimals) {
   EXPECT_DOUBLE_EQ(*Co2FactorFromText(c.text, c.separators), c.factor);  // reads back
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Factors, Co2FactorShown,
-    ::testing::Values(Co2TextCase{"Default", 0.37, {".", ","}, "0.37"},
-                      Co2TextCase{"CommaDecimals", 0.37, {",", "."}, "0,37"},
-                      Co2TextCase{"Zero", 0.0, {".", ","}, "0.00"},
-                      Co2TextCase{"Whole", 2.0, {",", " "}, "2,00"},
-                      Co2TextCase{"ThreeDecimals", 0.385, {".", ","}, "0.385"},
-                      Co2TextCase{"FourDecimals", 0.4125, {",", "."}, "0,4125"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Factors, Co2FactorShown,
+                         ::testing::Values(Co2TextCase{"Default", 0.37, {".", ","}, "0.37"},
+                                           Co2TextCase{"CommaDecimals", 0.37, {",", "."}, "0,37"},
+                                           Co2TextCase{"Zero", 0.0, {".", ","}, "0.00"},
+                                           Co2TextCase{"Whole", 2.0, {",", " "}, "2,00"},
+                                           Co2TextCase{"ThreeDecimals", 0.385, {".", ","}, "0.385"},
+                                           Co2TextCase{
+                                               "FourDecimals", 0.4125, {",", "."}, "0,4125"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Co2InputCase {
   const char* name;

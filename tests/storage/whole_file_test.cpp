@@ -1,14 +1,14 @@
 #include "storage/whole_file.h"
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
-#include <csignal>
-#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
 
 #include "support/storage_fixtures.h"
 #include "support/temp_folder.h"
@@ -58,12 +58,14 @@ struct FaultCase {
 
 FileCalls Failing(FileCalls calls, int which) {
   switch (which) {
-    case 0: calls.Write = [](int, const void*, std::size_t) -> std::ptrdiff_t {
+    case 0:
+      calls.Write = [](int, const void*, std::size_t) -> std::ptrdiff_t {
         errno = ENOSPC;
         return -1;
       };
       break;
-    case 1: calls.Write = [](int fd, const void* data, std::size_t size) -> std::ptrdiff_t {
+    case 1:
+      calls.Write = [](int fd, const void* data, std::size_t size) -> std::ptrdiff_t {
         // The first bytes fit, then the disk is full.
         static thread_local bool first = true;
         first = !first;
@@ -72,9 +74,25 @@ FileCalls Failing(FileCalls calls, int which) {
         return -1;
       };
       break;
-    case 2: calls.Sync = [](int) { errno = EIO; return -1; }; break;
-    case 3: calls.Close = [](int fd) { ::close(fd); errno = ENOSPC; return -1; }; break;
-    case 4: calls.Rename = [](const char*, const char*) { errno = EXDEV; return -1; }; break;
+    case 2:
+      calls.Sync = [](int) {
+        errno = EIO;
+        return -1;
+      };
+      break;
+    case 3:
+      calls.Close = [](int fd) {
+        ::close(fd);
+        errno = ENOSPC;
+        return -1;
+      };
+      break;
+    case 4:
+      calls.Rename = [](const char*, const char*) {
+        errno = EXDEV;
+        return -1;
+      };
+      break;
   }
   return calls;
 }
@@ -106,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WholeFileTest, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
   test::TempFolder folder;
   const std::string path = folder.Write("a.SVX", kOld);
-  rlimit old {};
+  rlimit old{};
   ::getrlimit(RLIMIT_FSIZE, &old);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   rlimit tight = old;

@@ -3,16 +3,17 @@
 #include <memory>
 
 #include "input/field_binding.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/parameter_tables.h"
 
 namespace kavro::test {
 
 // A new analysis as the window holds it after the user typed the design data: US units (in. wg
-// or ft, cfm or gpm, HP), the parameter defaults in every field, "." and "," separators, the design flow computed (S1), the advanced
-// curve fields at the defaults the design point gives, a horizontal curve with the flow lock,
-// the 4 pole/8 pole two-speed motor and constant volume as baseline.
+// or ft, cfm or gpm, HP), the parameter defaults in every field, "." and "," separators, the design
+// flow computed (S1), the advanced curve fields at the defaults the design point gives, a
+// horizontal curve with the flow lock, the 4 pole/8 pole two-speed motor and constant volume as
+// baseline.
 struct AnalysisFixture {
   std::unique_ptr<AnalysisState> state = std::make_unique<AnalysisState>();
   FormTextMap form;

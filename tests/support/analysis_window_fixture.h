@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "workflow/analysis_window.h"
 #include "calc/performance_curves.h"
 #include "support/analysis_fixtures.h"
 #include "support/main_window_messages.h"
 #include "support/recording_feedback.h"
+#include "workflow/analysis_window.h"
 
 namespace kavro::test {
 

@@ -49,9 +49,7 @@ inline Component Check(std::string name, std::string caption, bool checked) {
 inline Component Group(std::string name, std::string title) {
   return {std::move(name), "QGroupBox", std::move(title)};
 }
-inline Component Of(const char* name, const char* kind) {
-  return {name, kind};
-}
+inline Component Of(const char* name, const char* kind) { return {name, kind}; }
 
 // Every component is found by name the way the window logic finds it.
 inline void ExpectComponents(QWidget& root, const std::vector<Component>& components) {

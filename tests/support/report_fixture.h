@@ -20,16 +20,34 @@ struct ReportFixture : AnalysisFixture {
   ReportFixture() : AnalysisFixture(Application::Fan) {
     state->TempDir = temp.path().toStdString();
     state->ApplicationKind = 1;
-    Set({{"A120Label", "Design Head:"}, {"A120Ext", "in wg"}, {"A122Label", "Shaft Power:"},
-         {"A122Ext", "HP"}, {"Eff_Label_Step1", "Design Efficiency:"}, {"Eff_Step1_Ext", "%"},
-         {"Flow_Label_Step1", "Design Flow:"}, {"Flow_Step1_Ext", "cfm"}, {"A121Ext", "in wg"},
-         {"A123Ext", "in wg"}, {"A105Ext", "HP"}, {"A106", "93.0"}, {"A106Ext", "%"},
-         {"A125Ext", "HP"}, {"A107", "97.0"}, {"A107Ext", "%"}, {"A109Ext", "$"},
-         {"A104Ext", "$"}, {"A108", "50.00"}, {"A108Ext", "$/HP"}, {"QNUM1", "Office fan"},
+    Set({{"A120Label", "Design Head:"},
+         {"A120Ext", "in wg"},
+         {"A122Label", "Shaft Power:"},
+         {"A122Ext", "HP"},
+         {"Eff_Label_Step1", "Design Efficiency:"},
+         {"Eff_Step1_Ext", "%"},
+         {"Flow_Label_Step1", "Design Flow:"},
+         {"Flow_Step1_Ext", "cfm"},
+         {"A121Ext", "in wg"},
+         {"A123Ext", "in wg"},
+         {"A105Ext", "HP"},
+         {"A106", "93.0"},
+         {"A106Ext", "%"},
+         {"A125Ext", "HP"},
+         {"A107", "97.0"},
+         {"A107Ext", "%"},
+         {"A109Ext", "$"},
+         {"A104Ext", "$"},
+         {"A108", "50.00"},
+         {"A108Ext", "$/HP"},
+         {"QNUM1", "Office fan"},
          {"Fan_Application_Name", "Fan Application"},
-         {"SystemCompareLabel2", "Outlet Damper System"}, {"COMPARETOTALKWHR", "252,418"},
-         {"DRIVETOTALKWHR", "120,000"}, {"ENERGYCOSTSAVINGS", "$ 13,242"},
-         {"PAYBACKLABEL", "0.38 Years"}, {"SYSTEMFLOWTOTAL", "8,760"}});
+         {"SystemCompareLabel2", "Outlet Damper System"},
+         {"COMPARETOTALKWHR", "252,418"},
+         {"DRIVETOTALKWHR", "120,000"},
+         {"ENERGYCOSTSAVINGS", "$ 13,242"},
+         {"PAYBACKLABEL", "0.38 Years"},
+         {"SYSTEMFLOWTOTAL", "8,760"}});
     for (int band = 10; band <= 100; band += 10) {
       const std::string row = std::to_string(band);
       form.SetText("ENC" + row, std::to_string(band * 100));
@@ -49,8 +67,8 @@ struct ReportFixture : AnalysisFixture {
   }
 
   PreparedReport Prepare(int languageIndex = 0) const {
-    return PrepareReport(LoadReportTemplate(KAVRO_REPORT_TEMPLATE_DIR, languageIndex), *state,
-                         form, QDate(2026, 12, 12));
+    return PrepareReport(LoadReportTemplate(KAVRO_REPORT_TEMPLATE_DIR, languageIndex), *state, form,
+                         QDate(2026, 12, 12));
   }
 };
 

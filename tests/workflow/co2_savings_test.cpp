@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 namespace {
 
-const char* const kCo2Rows[] = {"Step6_Co2_Caption", "CO2COMPARE", "CO2DRIVE",
-                                "CO2SAVINGS_Caption", "CO2SAVINGS"};
+const char* const kCo2Rows[] = {"Step6_Co2_Caption", "CO2COMPARE", "CO2DRIVE", "CO2SAVINGS_Caption",
+                                "CO2SAVINGS"};
 
 struct Co2Savings : ::testing::Test {
   Co2Savings() {

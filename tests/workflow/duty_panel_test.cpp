@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "workflow/field_handlers.h"
 #include "support/analysis_window_fixture.h"
+#include "workflow/field_handlers.h"
 
 namespace kavro {
 namespace {

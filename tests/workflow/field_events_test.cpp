@@ -60,8 +60,8 @@ TEST(FieldEvents, KeysOfTheProjectNameMarkTheAnalysisModified) {
 }
 
 TEST(FieldEvents, ChangesThatMarkTheAnalysisModified) {
-  for (const char* field : {"A170", "A173", "A176", "A126", "A143", "OTHER3_ANU_D", "EmailFor",
-                            "QNUM1"}) {
+  for (const char* field :
+       {"A170", "A173", "A176", "A126", "A143", "OTHER3_ANU_D", "EmailFor", "QNUM1"}) {
     EXPECT_TRUE(ChangeMarksModified(field)) << field;
   }
   for (const char* field : {"A120", "A174", "A101A", "A110", "QNUM", "A144"}) {

@@ -38,20 +38,25 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"RowInItsGroup",
                     {{"InitialCostCompareGroup", "Initial Cost, Comparison System"},
                      {"A131Label", "Installation:"}},
-                    "A131", "Initial Cost, Comparison System: Installation"},
+                    "A131",
+                    "Initial Cost, Comparison System: Installation"},
         CaptionCase{"CostItemNamedByTheUser",
                     {{"InitialCostCompareGroup", "Initial Cost"}, {"OTHER1_INI_C", "Crane"}},
-                    "A134", "Initial Cost: Crane"},
+                    "A134",
+                    "Initial Cost: Crane"},
         CaptionCase{"UnnamedCostItem",
                     {{"InitialCostCompareGroup", "Initial Cost"},
                      {"OTHER1_INI_C", ""},
                      {"Other_Cost_Word", "Other cost item"}},
-                    "A134", "Initial Cost: Other cost item"},
-        CaptionCase{"DutyTimeRow",
-                    {{"DutyCycle_Box", "Duty Cycle (%)"}, {"DutyTime_Header", "Time"}, {"A160", "10"}},
-                    "A110", "Duty Cycle (%): Time 1 (10 %)"},
-        CaptionCase{"NoCaptionGivesTheParameterName", {{"A101Label", ""}}, "A101",
-                    "Hours per day"}),
+                    "A134",
+                    "Initial Cost: Other cost item"},
+        CaptionCase{
+            "DutyTimeRow",
+            {{"DutyCycle_Box", "Duty Cycle (%)"}, {"DutyTime_Header", "Time"}, {"A160", "10"}},
+            "A110",
+            "Duty Cycle (%): Time 1 (10 %)"},
+        CaptionCase{
+            "NoCaptionGivesTheParameterName", {{"A101Label", ""}}, "A101", "Hours per day"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldCorrectionNote, NamesFieldTypedResultAndRangeInTheWindowsLanguage) {

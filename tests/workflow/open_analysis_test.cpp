@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "workflow/wizard.h"
 #include "input/field_binding.h"
-#include "workflow/field_handlers.h"
 #include "model/field_values.h"
 #include "storage/analysis_file_writer.h"
 #include "support/analysis_window_fixture.h"
 #include "support/storage_fixtures.h"
 #include "support/temp_folder.h"
+#include "workflow/field_handlers.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {
@@ -135,7 +135,8 @@ TEST(OpenAnalysisTest, ARefusedFileLeavesTheOpenAnalysisAsItWas) {
       "[APPLICATION]\r\nPUMP\r\n[SYSTEM]\r\n2\r\n[PRESSURE]\r\n3\r\n[FLOW]\r\n2\r\n[POWER]\r\n1\r\n"
       "[CURRENCY]\r\n1\r\n[FLOWLOCK]\r\n0\r\n[DATA VEZE]\r\nP020=A1-20=9.00;\r\n";
   EXPECT_EQ(open.Open(file), OpenResult::Refused);
-  EXPECT_EQ(open.feedback.Keys(), std::vector<std::string>{test::FileMessages().LookUpText("IDS_10")});
+  EXPECT_EQ(open.feedback.Keys(),
+            std::vector<std::string>{test::FileMessages().LookUpText("IDS_10")});
   EXPECT_TRUE(open.state->FanAnalysisActive);
   EXPECT_EQ(open.state->CurrentFileName, "/data/open.SVX");
   EXPECT_EQ(open.state->Units.PowerUnit, 0);
@@ -239,8 +240,7 @@ TEST(OpenAnalysisTest, ADutyCycleNotMakingAHundredStopsAtTheDutyCycle) {
 
 TEST(OpenAnalysisTest, AFileFarTooLargeIsAFileErrorAtOnce) {
   test::TempFolder folder;
-  const std::string path =
-      folder.Write("huge.SVX", std::string(kLargestAnalysisFile + 1, ' '));
+  const std::string path = folder.Write("huge.SVX", std::string(kLargestAnalysisFile + 1, ' '));
   NotedWindow open(Application::Fan);
   EXPECT_EQ(OpenAnalysisFile(open.w, path, test::FileMessages(), open.fileView),
             OpenResult::Unreadable);

@@ -72,6 +72,7 @@ TEST_P(WizardGates, StopOnThePageThatNeedsAttention) {
   EXPECT_FALSE(w.state->StepChangeInProgress);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, WizardGates,
     ::testing::Values(
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"DutyTotalOf99", {{"A113", "20"}}, nullptr, true, kComparisonPage, "IDS_14",
                  kSystemDataPage, "A110"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(WizardPages, TheMissingFieldIsNamedBesideTheMessage) {
   Wizard w;
@@ -116,7 +118,7 @@ TEST(WizardStart, NewFanAnalysisStartsOnTheFirstPageWithItsDefaults) {
   EXPECT_EQ(w.state->ProjectName, "Plant A");
   EXPECT_EQ(w.form.Text("QNUM1"), "Plant A");
   EXPECT_EQ(w.form.Text("PREPFOR"), "");
-  EXPECT_EQ(w.form.Text("A105"), "");    // the user's own data
+  EXPECT_EQ(w.form.Text("A105"), "");  // the user's own data
   EXPECT_EQ(w.form.Text("A120"), "4.00");
   EXPECT_TRUE(w.form.IsChecked("R5"));
   EXPECT_EQ(w.form.Text("R4"), "Outlet Dampers");

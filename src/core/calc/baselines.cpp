@@ -25,7 +25,8 @@ std::vector<BaselineFigures> EveryBaseline(const AnalysisState& state) {
                        t.InletGuideVanes.AnnualEnergyCost});
   }
   // As the savings step computes them for the checked method.
-  const double otherAnnualSavings = money.Costs.TotalAnnualComparison - money.Costs.TotalAnnualDrive;
+  const double otherAnnualSavings =
+      money.Costs.TotalAnnualComparison - money.Costs.TotalAnnualDrive;
   const double investment = money.DriveCost - money.InitialCostSavings - money.UtilityIncentive;
   std::vector<BaselineFigures> figures;
   for (const Method& method : methods) {

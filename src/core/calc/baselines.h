@@ -11,13 +11,13 @@ struct AnalysisState;
 // One baseline control method against the drive, with the duty cycle, costs and options of the
 // open analysis: what the savings steps would show with this method chosen.
 struct BaselineFigures {
-  std::string_view Button;  // R1..R5
-  std::string_view Key;     // as in the results: constantVolume, cycling, twoSpeed, ...
+  std::string_view Button;        // R1..R5
+  std::string_view Key;           // as in the results: constantVolume, cycling, twoSpeed, ...
   double AnnualEnergy = 0.0;      // kWh per year
   double AnnualEnergyCost = 0.0;  // currency per year
   double SavedEnergy = 0.0;       // kWh per year against the drive
   double EnergyCostSavings = 0.0;
-  double AnnualCostSavings = 0.0;  // of the other annual costs, as the savings step shows them
+  double AnnualCostSavings = 0.0;       // of the other annual costs, as the savings step shows them
   std::optional<double> SimplePayback;  // years; none when the drive never pays back
 };
 

@@ -4,9 +4,9 @@
 #include "calc/low_speed_flow.h"
 #include "calc/method_inputs.h"
 #include "calc/method_tables.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 

@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 #include "model/parameter_list.h"
 

@@ -1,9 +1,9 @@
 #include "calc/design_point.h"
 
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 
@@ -60,8 +60,7 @@ void ComputeQuantity(const AnalysisState& state, FormTexts& form, ComputedQuanti
       WriteHead(state, form, "A120", head, 2);
       break;
     }
-    case ComputedQuantity::None:
-      break;
+    case ComputedQuantity::None: break;
   }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "i18n/translation_table.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 #include "model/parameter_list.h"
 
@@ -18,16 +18,10 @@ constexpr int kWeekYearHours = 24 * 7 * 52;
 constexpr int kCalendarYearHours = 365 * 24;
 
 // Band 9 is the top row: time field A110 and flow field A160; band 0 is A119 and A169.
-std::string TimeField(int band) {
-  return FieldNameOf(19 - band);
-}
-std::string FlowField(int band) {
-  return FieldNameOf(69 - band);
-}
+std::string TimeField(int band) { return FieldNameOf(19 - band); }
+std::string FlowField(int band) { return FieldNameOf(69 - band); }
 // The row suffix of the step-5 duty table: "100" for band 9 down to "10" for band 0.
-std::string RowName(int band) {
-  return std::to_string(10 * (band + 1));
-}
+std::string RowName(int band) { return std::to_string(10 * (band + 1)); }
 
 void ReadBands(AnalysisState& state, const FormTexts& form) {
   DutyCycle& duty = state.Duty;

@@ -21,12 +21,10 @@ bool NotBelow(int bandPercent, double flowPercent) {
 
 bool CanConvertToFlow(const DutyLogSettings& settings) {
   switch (settings.Kind) {
-    case LogValueKind::Flow:
-      return std::isfinite(settings.DesignFlow) && settings.DesignFlow > 0;
+    case LogValueKind::Flow: return std::isfinite(settings.DesignFlow) && settings.DesignFlow > 0;
     case LogValueKind::Frequency:
       return std::isfinite(settings.BaseFrequency) && settings.BaseFrequency > 0;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -43,8 +41,7 @@ int DutyBandOf(double flowPercent, const std::array<int, kDutyBands>& bandFlowPe
   for (int band = 0; band < kDutyBands; ++band) {
     const int percent = bandFlowPercent[band];
     if (percent > bandFlowPercent[largest]) largest = band;
-    if (NotBelow(percent, flowPercent) &&
-        (chosen < 0 || percent < bandFlowPercent[chosen])) {
+    if (NotBelow(percent, flowPercent) && (chosen < 0 || percent < bandFlowPercent[chosen])) {
       chosen = band;
     }
   }
@@ -158,8 +155,7 @@ void DutyLogBinning::Credit(const Sample& sample, double weight) {
 
 void DutyLogBinning::Add(long line, std::int64_t timeMs, double value) {
   if (result_.Timed && pending_ && timeMs <= pending_->TimeMs) {
-    Skip(line, timeMs == pending_->TimeMs ? LogRowFault::TimeRepeated
-                                          : LogRowFault::TimeBackwards);
+    Skip(line, timeMs == pending_->TimeMs ? LogRowFault::TimeRepeated : LogRowFault::TimeBackwards);
     return;
   }
   ++result_.Counts.Rows;

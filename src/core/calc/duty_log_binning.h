@@ -64,10 +64,10 @@ struct SkippedLogRow {
 inline constexpr std::size_t kKeptSkippedRows = 5;
 
 struct DutyLogCounts {
-  long Rows = 0;     // data rows read (empty lines and the header row not counted)
-  long Used = 0;     // rows that gave a sample
-  long Skipped = 0;  // rows left out, for a reason
-  long Gaps = 0;     // intervals longer than the gap limit, left out
+  long Rows = 0;            // data rows read (empty lines and the header row not counted)
+  long Used = 0;            // rows that gave a sample
+  long Skipped = 0;         // rows left out, for a reason
+  long Gaps = 0;            // intervals longer than the gap limit, left out
   double HoursCovered = 0;  // time between the samples without the gaps; 0 without time stamps
   double StoppedShare = 0;  // of the covered time (of the samples without time stamps)
 };

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {

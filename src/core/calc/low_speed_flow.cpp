@@ -10,9 +10,7 @@ namespace kavro {
 namespace {
 
 // Percent row of a normalised flow: nearest, ties to even, within the table.
-int FlowRow(double x) {
-  return static_cast<int>(std::clamp(RoundHalfEven(100.0 * x), 0.0, 100.0));
-}
+int FlowRow(double x) { return static_cast<int>(std::clamp(RoundHalfEven(100.0 * x), 0.0, 100.0)); }
 
 struct Cubic {
   double k3, k2, k1, k0;

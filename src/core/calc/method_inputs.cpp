@@ -1,9 +1,9 @@
 #include "calc/method_inputs.h"
 
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 

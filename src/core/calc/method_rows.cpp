@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/efficiency_curve.h"
-#include "model/curve_fit.h"
 #include "model/arithmetic.h"
+#include "model/curve_fit.h"
 #include "model/performance_curve.h"
 
 namespace kavro {
@@ -14,9 +14,7 @@ namespace {
 // The vanes' throttling penalty falls linearly with the air power fraction.
 constexpr double kVanePenaltyExponent = 1.0;
 
-double Square(double value) {
-  return value * value;
-}
+double Square(double value) { return value * value; }
 
 // A flagged row takes the power of the row above it; row 100 has none and keeps its own.
 void MarkDesignLimit(MethodTable& table, int p, bool flagged) {

@@ -4,8 +4,8 @@
 
 #include "calc/efficiency_curve.h"
 #include "calc/method_rows.h"
-#include "model/field_values.h"
 #include "model/analysis_state.h"
+#include "model/field_values.h"
 
 namespace kavro {
 

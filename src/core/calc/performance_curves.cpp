@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "model/analysis_state.h"
+#include "model/arithmetic.h"
 #include "model/curve_fit.h"
 #include "model/field_values.h"
 #include "model/form_texts.h"
-#include "model/analysis_state.h"
-#include "model/arithmetic.h"
 
 namespace kavro {
 

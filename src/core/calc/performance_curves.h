@@ -16,10 +16,10 @@ struct ChartPoint {
 
 // The points of the fan/pump curve charts, in the selected units.
 struct PerformanceCurveLines {
-  std::vector<ChartPoint> PercentCurve;  // (flow %, pressure): PointSeries2, PointSeries4
-  std::vector<ChartPoint> FlowCurve;     // (flow, pressure): PointSeries2A, PointSeries5A
-  std::vector<ChartPoint> PercentSurge;  // SurgeSeries3, SurgeSeries4
-  std::vector<ChartPoint> FlowSurge;     // SurgeSeries1, SurgeSeries2
+  std::vector<ChartPoint> PercentCurve;   // (flow %, pressure): PointSeries2, PointSeries4
+  std::vector<ChartPoint> FlowCurve;      // (flow, pressure): PointSeries2A, PointSeries5A
+  std::vector<ChartPoint> PercentSurge;   // SurgeSeries3, SurgeSeries4
+  std::vector<ChartPoint> FlowSurge;      // SurgeSeries1, SurgeSeries2
   std::optional<double> FlowAxisMaximum;  // fans only: the bottom axis of Chart1
 };
 

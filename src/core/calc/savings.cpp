@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "i18n/translation_table.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {

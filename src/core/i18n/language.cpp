@@ -22,8 +22,6 @@ void SelectLanguage(AnalysisState& state, TranslationTable& holder) {
   holder.ApplyLanguage(LanguageColumn(state.LanguageIndex));
 }
 
-int LimitLanguageIndex(int storedValue) {
-  return storedValue == 1 ? 1 : 0;
-}
+int LimitLanguageIndex(int storedValue) { return storedValue == 1 ? 1 : 0; }
 
 }  // namespace kavro

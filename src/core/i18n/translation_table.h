@@ -50,7 +50,6 @@ class TranslationTable {
   const Row* FindRow(std::string_view section, std::string_view key) const;
 
  private:
-
   std::vector<Section> sections_;
   // Lower-cased "section\x01key" to (section index, row index).
   std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> index_;

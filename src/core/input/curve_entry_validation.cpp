@@ -4,10 +4,10 @@
 
 #include "i18n/translation_table.h"
 #include "input/curve_note.h"
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/fatal_error.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -73,15 +73,11 @@ void InitializeEdit(AnalysisState& state, FormTexts& form, std::string_view fiel
   if (number == 0 || !state.ParameterList.Has(number)) RaiseFatalError("LIST TAG NUMBER = 0");
   ParameterEntry& entry = state.ParameterList[number];
   switch (mode) {
-    case FieldMode::Defaults:
-      form.SetText(field, FieldText(state, number, entry.Default));
-      break;
+    case FieldMode::Defaults: form.SetText(field, FieldText(state, number, entry.Default)); break;
     case FieldMode::Store:
       entry.Value = ParseFieldTextSingle(form.Text(field), state.Separators);
       break;
-    case FieldMode::Values:
-      form.SetText(field, FieldText(state, number, entry.Value));
-      break;
+    case FieldMode::Values: form.SetText(field, FieldText(state, number, entry.Value)); break;
   }
 }
 

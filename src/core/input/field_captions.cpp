@@ -4,8 +4,8 @@
 #include <string>
 
 #include "input/field_binding.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 
@@ -97,8 +97,8 @@ std::string FieldCaption(const AnalysisState& state, const FormTexts& form,
                          std::string_view field) {
   const int parameter = ParameterNumberOfField(field);
   std::string caption;
-  if (field.size() == 4 && ((parameter >= 10 && parameter <= 19) ||
-                            (parameter >= 60 && parameter <= 69))) {
+  if (field.size() == 4 &&
+      ((parameter >= 10 && parameter <= 19) || (parameter >= 60 && parameter <= 69))) {
     caption = DutyCaption(form, parameter);
   } else {
     std::string_view outer;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "i18n/translation_table.h"
-#include "model/curve_fit.h"
 #include "input/curve_note.h"
 #include "input/field_binding.h"
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/curve_fit.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -50,11 +50,10 @@ void SetDesignFlowFromEfficiency(AnalysisState& state, FormTexts& form, double e
 void DesignPointFromFlow(AnalysisState& state, FormTexts& form, const TranslationTable& messages) {
   PerformanceCurve& curve = state.Curve;
   curve.DesignFlow = ReadFlow(state, form, "A149");
-  double efficiency =
-      form.IsEnabled("A144")
-          ? Divide(curve.DesignFlow,
-                   Divide(PowerConstant(state) * curve.ShaftPower, curve.DesignHead))
-          : ReadValue(state, form, "A174") / 100.0;
+  double efficiency = form.IsEnabled("A144")
+                          ? Divide(curve.DesignFlow, Divide(PowerConstant(state) * curve.ShaftPower,
+                                                            curve.DesignHead))
+                          : ReadValue(state, form, "A174") / 100.0;
   if (efficiency > 1.0) efficiency = 1.0;
   curve.PeakEfficiency = ReadValue(state, form, "A145") / 100.0;
   efficiency = RoundedAsShown(state, 100.0 * efficiency, 1) / 100.0;
@@ -146,7 +145,8 @@ void RestoreAdvancedDefaults(AnalysisState& state, FormTexts& form) {
     InitializeEdit(state, form, field, FieldMode::Defaults);
   }
   if (flowComputed) {
-    for (const char* field : {"A150", "A151"}) InitializeEdit(state, form, field, FieldMode::Defaults);
+    for (const char* field : {"A150", "A151"})
+      InitializeEdit(state, form, field, FieldMode::Defaults);
   }
   for (const char* field : {"A155", "A156", "A157"}) {
     InitializeEdit(state, form, field, FieldMode::Defaults);

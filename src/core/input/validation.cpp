@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "input/field_binding.h"
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -24,9 +24,7 @@ bool AllFilled(const FormTexts& form, FieldList fields) {
   return true;
 }
 
-bool Filled(const FormTexts& form, std::string_view field) {
-  return !form.Text(field).empty();
-}
+bool Filled(const FormTexts& form, std::string_view field) { return !form.Text(field).empty(); }
 
 // The system-data selection S1..S4 as 1..4, 0 when none is checked.
 int CheckedSelection(const FormTexts& form) {
@@ -115,16 +113,11 @@ bool SystemDataComplete(const AnalysisState& state, const FormTexts& form) {
 
 bool DesignPointInputsComplete(const FormTexts& form) {
   switch (CheckedSelection(form)) {
-    case 1:
-      return AllFilled(form, {"A120", "A122", "A174"});
-    case 2:
-      return AllFilled(form, {"A120", "A175", "A122"});
-    case 3:
-      return AllFilled(form, {"A120", "A174", "A175"});
-    case 4:
-      return AllFilled(form, {"A175", "A122", "A174"});
-    default:
-      return true;
+    case 1: return AllFilled(form, {"A120", "A122", "A174"});
+    case 2: return AllFilled(form, {"A120", "A175", "A122"});
+    case 3: return AllFilled(form, {"A120", "A174", "A175"});
+    case 4: return AllFilled(form, {"A175", "A122", "A174"});
+    default: return true;
   }
 }
 

@@ -36,15 +36,9 @@ void ApplyLocaleSeparators(AnalysisState& state, LocaleProvider& locale) {
 void ApplyNumberFormat(AnalysisState& state, int numberFormat, LocaleProvider& locale) {
   state.NumberFormat = numberFormat;
   switch (numberFormat) {
-    case 1:
-      state.Separators = NumberSeparators{".", ","};
-      break;
-    case 2:
-      state.Separators = NumberSeparators{",", "."};
-      break;
-    default:
-      ApplyLocaleSeparators(state, locale);
-      break;
+    case 1: state.Separators = NumberSeparators{".", ","}; break;
+    case 2: state.Separators = NumberSeparators{",", "."}; break;
+    default: ApplyLocaleSeparators(state, locale); break;
   }
 }
 

@@ -48,7 +48,7 @@ struct StoredOptions {
   std::array<bool, kReportOptionCount> ReportOptions{true, true, false, false, false, true, false};
   bool ShowIntroScreen = true;
   bool ShowUnitsOverview = true;
-  bool ShowExportSelection = false;  // LE1
+  bool ShowExportSelection = false;    // LE1
   bool ShowPreviewThumbnails = false;  // RE1
   bool UseOutlook = false;
   bool FirstRun = true;
@@ -76,7 +76,7 @@ struct AnalysisState {
   std::string TempDir;
   std::string HelpFileBase = "ZOMRA32E";
   NumberSeparators Separators;
-  int NumberFormat = 0;  // 0 = locale, 1 = "." and ",", 2 = "," and "."
+  int NumberFormat = 0;   // 0 = locale, 1 = "." and ",", 2 = "," and "."
   int LanguageIndex = 0;  // 0 = English, 1 = German
 
   // Identity and status of the open analysis.

@@ -83,7 +83,7 @@ struct MethodInputs {
   double MotorPower = 0.0;
   double MotorEfficiency = 0.0;
   double DriveEfficiency = 0.0;
-  double DrivePower = 0.0;  // read, takes no part in any model
+  double DrivePower = 0.0;                // read, takes no part in any model
   double HighSpeedMotorEfficiency = 0.0;  // percent
   double LowSpeedMotorEfficiency = 0.0;   // percent
   double TimeAtFullSpeed = 0.0;           // percent

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -14,7 +14,7 @@ Application ActiveApplication(const AnalysisState& state) {
 
 double PowerConstant(const AnalysisState& state) {
   return ActiveApplication(state) == Application::Pump ? state.Curve.WaterPowerConstant
-                                                        : state.Curve.AirPowerConstant;
+                                                       : state.Curve.AirPowerConstant;
 }
 
 double ReadValue(const AnalysisState& state, const FormTexts& form, std::string_view field) {

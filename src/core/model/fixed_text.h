@@ -16,7 +16,7 @@ class FixedText {
   static constexpr std::size_t kCapacity = N;
 
   FixedText() = default;
-  FixedText(std::string_view text) : text_(CutText(text, N)) {}  // NOLINT: implicit by design
+  FixedText(std::string_view text) : text_(CutText(text, N)) {}       // NOLINT: implicit by design
   FixedText(const char* text) : FixedText(std::string_view(text)) {}  // NOLINT
   FixedText(const std::string& text) : FixedText(std::string_view(text)) {}  // NOLINT
 

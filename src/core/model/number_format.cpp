@@ -63,8 +63,8 @@ T ReadNumber(std::string_view text) {
 // decimal text of x, so that a typed 1.005 shows as 1.01.
 std::string FixedDigits(double magnitude, int decimals) {
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
   std::string text(buffer, result.ptr);
   auto point = text.find('.');
   if (point == std::string::npos) {
@@ -154,10 +154,10 @@ bool IsWellFormedFieldText(std::string_view text, const NumberSeparators& separa
   std::size_t start = 0;
   bool first = true;
   while (true) {
-    const std::size_t next = thousand.empty() ? std::string_view::npos : integer.find(thousand, start);
-    const std::string_view group = integer.substr(start, next == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : next - start);
+    const std::size_t next =
+        thousand.empty() ? std::string_view::npos : integer.find(thousand, start);
+    const std::string_view group = integer.substr(
+        start, next == std::string_view::npos ? std::string_view::npos : next - start);
     if (!allDigits(group) || (first && group.empty() && next != std::string_view::npos) ||
         (!first && group.size() != 3)) {
       return false;

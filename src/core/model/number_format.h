@@ -15,7 +15,8 @@ std::string_view CurrentCurrencySymbol();
 
 // Reads a field text in the user's format: grouping characters are dropped and the decimal
 // character read as ".". An empty or malformed text reads as 0.
-double ParseFieldText(std::string_view text, const NumberSeparators& separators = CurrentSeparators());
+double ParseFieldText(std::string_view text,
+                      const NumberSeparators& separators = CurrentSeparators());
 float ParseFieldTextSingle(std::string_view text,
                            const NumberSeparators& separators = CurrentSeparators());
 std::int32_t ParseFieldTextInteger(std::string_view text,
@@ -31,8 +32,9 @@ bool IsWellFormedFieldText(std::string_view text,
 std::string FormatGroupedNumber(double x, int decimals,
                                 const NumberSeparators& separators = CurrentSeparators());
 // The same for a number written with "." as its decimal point.
-std::string FormatGroupedNumberFromDotText(std::string_view dotText, int decimals,
-                                           const NumberSeparators& separators = CurrentSeparators());
+std::string FormatGroupedNumberFromDotText(
+    std::string_view dotText, int decimals,
+    const NumberSeparators& separators = CurrentSeparators());
 // The same for a field text in the user's format.
 std::string FormatGroupedNumberFromFieldText(
     std::string_view fieldText, int decimals,

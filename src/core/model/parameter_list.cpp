@@ -49,8 +49,7 @@ void Fill(ParameterEntry& entry, const ParameterDefinition& d) {
 
 }  // namespace
 
-void RegisterParameter(AnalysisState& state, const ParameterDefinition& definition,
-                       bool allocate) {
+void RegisterParameter(AnalysisState& state, const ParameterDefinition& definition, bool allocate) {
   if (allocate && ++state.ParameterCount > kParameterSlots) {
     RaiseFatalError("Maximum number of parameters exceeded !");
   }

@@ -20,6 +20,7 @@ struct FixedRow {
 };
 
 // Parameters whose values do not depend on the unit selection, identical for fan and pump.
+// clang-format off
 constexpr std::array<FixedRow, 61> kTableA{{
     {1, "Hours per day", "", 24, 1, 24, 0},
     {2, "Days per week", "", 7, 1, 7, 1},
@@ -200,6 +201,7 @@ constexpr std::array<UnitDependentRow<5>, 9> kTableB4{{
      {{{42075, 0, 90000000}, {159.885F, 0, 342000}, {9555.232F, 0, 20439000},
        {2654.933F, 0, 5679000}, {159266.5F, 0, 340677000.0F}}}},
 }};
+// clang-format on
 
 constexpr float kTwoDecimals = 100.0F;
 
@@ -255,14 +257,14 @@ std::optional<std::size_t> Column(int index, std::size_t columns) {
 // The first registration: the fan "in.wg"/"cfm" column, with a few limits of its own.
 Range InitialRange(int number, Range range) {
   switch (number) {
-    case 49: case 50: case 51: case 59: case 75:
-      range.Minimum = 1;
-      break;
-    case 55: case 56:
-      range.Default = 0;
-      break;
-    default:
-      break;
+    case 49:
+    case 50:
+    case 51:
+    case 59:
+    case 75: range.Minimum = 1; break;
+    case 55:
+    case 56: range.Default = 0; break;
+    default: break;
   }
   return range;
 }
@@ -274,8 +276,7 @@ void RegisterFromUnitTables(AnalysisState& state, int number, bool allocate) {
       RegisterColumn(state, *head, FanPressureUnits(), 0, InitialRange(number, head->ByUnit[0]),
                      true);
     } else if (const auto* flow = FindRow(kTableB2, number)) {
-      RegisterColumn(state, *flow, FanFlowUnits(), 0, InitialRange(number, flow->ByUnit[0]),
-                     true);
+      RegisterColumn(state, *flow, FanFlowUnits(), 0, InitialRange(number, flow->ByUnit[0]), true);
     }
     return;
   }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
 #include "model/fatal_error.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 

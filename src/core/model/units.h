@@ -23,7 +23,7 @@ struct UnitSelection {
   int PumpHeadUnit = 0;
   int FanFlowUnit = 0;
   int PumpFlowUnit = 0;
-  int PowerUnit = 0;  // 0 = HP, 1 = kW
+  int PowerUnit = 0;      // 0 = HP, 1 = kW
   int CurrencyIndex = 0;  // 3 = user-defined symbol
   FixedText<10> CurrencySymbol = "$";
   FixedText<10> PowerUnitLabel = "HP";

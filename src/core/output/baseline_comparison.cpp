@@ -3,9 +3,9 @@
 #include "calc/baselines.h"
 #include "calc/savings.h"
 #include "i18n/translation_table.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -37,9 +37,8 @@ BaselineComparison CompareBaselines(const AnalysisState& state, const FormTexts&
     // A baseline can use less than the drive: the savings keep their sign.
     row.SavedEnergy = FormatWholeNumber(figures.SavedEnergy, separators);
     row.CostSavings = FormatMoney(figures.EnergyCostSavings, currency, separators);
-    row.Payback = figures.SimplePayback
-                      ? PaybackText(*figures.SimplePayback, separators, messages)
-                      : messages.LookUpText("IDS_92");
+    row.Payback = figures.SimplePayback ? PaybackText(*figures.SimplePayback, separators, messages)
+                                        : messages.LookUpText("IDS_92");
     if (const auto co2 = Co2Kg(figures.SavedEnergy, factor)) {
       row.Co2Saved = FormatWholeNumber(*co2, separators);
     }

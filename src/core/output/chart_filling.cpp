@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/performance_curves.h"
 #include "calc/savings.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
+#include "model/form_texts.h"
 #include "model/units.h"
 #include "output/chart_model.h"
-#include "calc/performance_curves.h"
 
 namespace kavro {
 
@@ -49,7 +49,7 @@ void FillTwoSpeedCharts(ChartSeries& power, ChartSeries& energy, const AnalysisS
   if (speeds.LowSpeedNoFlow) return;
   const TwoSpeedTable& table = state.Tables.TwoSpeed;
   const int lowRow = Row(form.IsChecked("HORIZ") ? speeds.LowSpeedFlowPercent
-                                                  : speeds.LowSpeedFlowPercentEstimate);
+                                                 : speeds.LowSpeedFlowPercentEstimate);
   const int fullRow = Row(speeds.FullSpeedFlowPercent);
   energy.AddXY(lowRow, table.EnergyAtReducedSpeed);
   energy.AddXY(fullRow, table.EnergyAtFullSpeed);

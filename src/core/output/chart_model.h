@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/form_texts.h"
 #include "calc/performance_curves.h"
+#include "model/form_texts.h"
 
 namespace kavro {
 
@@ -33,10 +33,10 @@ struct ChartSeries {
   SeriesKind Kind = SeriesKind::Line;
   std::string Title;  // shown in the legend
   Colour SeriesColour = Colour::Blue;
-  bool Active = true;  // an inactive series is not drawn
+  bool Active = true;                    // an inactive series is not drawn
   BrushStyle Brush = BrushStyle::Solid;  // bars only
   Colour BrushColour = Colour::Blue;
-  int BarWidthPercent = 70;  // of the space per bar
+  int BarWidthPercent = 70;        // of the space per bar
   std::vector<ChartPoint> Points;  // drawn in the order added
 
   void Clear() { Points.clear(); }

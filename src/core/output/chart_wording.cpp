@@ -3,8 +3,8 @@
 #include <string>
 
 #include "i18n/translation_table.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/units.h"
 #include "output/chart_model.h"
 
@@ -25,12 +25,12 @@ struct ApplicationWords {
   const char* reportCurveKey;  // the report's curve chart check box, from the message table
 };
 
-constexpr ApplicationWords kFanWords{Application::Fan, "ChartMainTitle_Fan", "Fan_Word",
-                                     "FanCurveData_Word", "FanCurve_Word", "FAN_POINT1",
-                                     "FAN_POINT2", "FAN_CURVE_HORIZ", "IDS_98"};
-constexpr ApplicationWords kPumpWords{Application::Pump, "ChartMainTitle_Pump", "Pump_Word",
-                                      "PumpCurveData_Word", "PumpCurve_Word", "PUMP_POINT1",
-                                      "PUMP_POINT2", "PUMP_CURVE_HORIZ", "IDS_99"};
+constexpr ApplicationWords kFanWords{Application::Fan,    "ChartMainTitle_Fan", "Fan_Word",
+                                     "FanCurveData_Word", "FanCurve_Word",      "FAN_POINT1",
+                                     "FAN_POINT2",        "FAN_CURVE_HORIZ",    "IDS_98"};
+constexpr ApplicationWords kPumpWords{Application::Pump,    "ChartMainTitle_Pump", "Pump_Word",
+                                      "PumpCurveData_Word", "PumpCurve_Word",      "PUMP_POINT1",
+                                      "PUMP_POINT2",        "PUMP_CURVE_HORIZ",    "IDS_99"};
 
 void ApplyWording(ChartModel& charts, const AnalysisState& state, FormTexts& form,
                   const TranslationTable& messages, const ApplicationWords& words) {

@@ -12,8 +12,8 @@ namespace kavro {
 namespace {
 
 constexpr int kShownSize = 4;
-constexpr std::array<std::string_view, 4> kLabels{"A_Horiz: ", "B_Horiz: ", "C_Horiz: ",
-                                                  "D_Horiz: "};
+constexpr std::array<std::string_view, 4> kLabels{
+    "A_Horiz: ", "B_Horiz: ", "C_Horiz: ", "D_Horiz: "};
 
 std::string Format(double value, int width) {
   char buffer[400];
@@ -25,8 +25,8 @@ std::string Format(double value, int width) {
 // shown without a minus sign.
 std::string Fixed(double value, int width) {
   std::string text = Format(value, width);
-  const bool negativeZero = text.find('-') != std::string::npos &&
-                            text.find_first_of("123456789") == std::string::npos;
+  const bool negativeZero =
+      text.find('-') != std::string::npos && text.find_first_of("123456789") == std::string::npos;
   return negativeZero ? Format(0.0, width) : text;
 }
 

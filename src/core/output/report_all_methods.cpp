@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "output/baseline_comparison.h"
 #include "output/report_template.h"
 #include "storage/setup_choices.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 #include "output/baseline_comparison.h"
 #include "output/report_all_methods.h"
@@ -174,8 +174,7 @@ bool FillSystemData(ReportTemplateObject& object, const AnalysisState& state,
   return false;
 }
 
-bool FillPicture(ReportTemplateObject& object, const AnalysisState& state,
-                 const FormTexts& form) {
+bool FillPicture(ReportTemplateObject& object, const AnalysisState& state, const FormTexts& form) {
   const auto slots = GraphSlots(form);
   for (int n = 1; n <= kReportGraphCount; ++n) {
     if (object.Name != Numbered("ENERGY_PICTURE", n)) continue;
@@ -189,6 +188,7 @@ bool FillPicture(ReportTemplateObject& object, const AnalysisState& state,
 
 // Objects of the energy savings box that show only when the drive has a price.
 bool InCostComparison(std::string_view name) {
+  // clang-format off
   static const std::vector<std::string_view> names{
       "MAIN_TITLE_ENERGY_SAVINGS", "INIDIVIDUAL_SYSTEM_COST_TITLE", "COMPARE_SYSTEM_01S",
       "F001", "F002", "F003", "F004", "F005", "F006", "F007", "DRIVE_SYSTEM_01S",
@@ -200,6 +200,7 @@ bool InCostComparison(std::string_view name) {
       "INCENTIVE_REMARK_LABEL", "SAVINGS_SYSTEM_FIELD", "SAVINGS_UTILITY_INCENTIVE_FIELD",
       "SAVINGS_ANNUAL_FIELD", "SAVINGS_OTHER_FIELD", "PAYBACK_FIELD",
       "ENERGY_SAVINGS_RECTANGLE"};
+  // clang-format on
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -228,8 +229,7 @@ void DecidePages(ReportTemplate& report, const FormTexts& form) {
   show("COST_DETAIL_PAGE", CostsEntered(form));
 }
 
-void FillSpecial(ReportTemplateObject& object, const AnalysisState& state,
-                 const FormTexts& form) {
+void FillSpecial(ReportTemplateObject& object, const AnalysisState& state, const FormTexts& form) {
   const auto& options = state.Options.ReportOptions;
   const bool customerBlock = options[kCustomerBlockOption];
   // Paper with a printed letterhead has the title picture, the logo and the address already.
@@ -248,15 +248,14 @@ void FillSpecial(ReportTemplateObject& object, const AnalysisState& state,
   } else if (name == "COMPANY_LOGO_FIELD") {
     // A file that does not load is left out when the report is laid out.
     object.PictureFile = state.Options.LogoFile;
-    object.Visible =
-        options[kCustomLogoOption] && !letterhead && !state.Options.LogoFile.empty();
+    object.Visible = options[kCustomLogoOption] && !letterhead && !state.Options.LogoFile.empty();
   } else if (name == "CUSTOMER_INFO_FIELD") {
     if (customerBlock) object.Text += CustomerBlock(form);
   } else if (name == "TO_Field" || name == "SHAPE2") {
     object.Visible = customerBlock;
   } else if (name == "TOTAL_POWER_SAVINGS_FIELD") {
-    object.Text = FormatWholeMagnitude(
-        state.Money.ComparisonKWh - state.Tables.Drive.AnnualEnergy, state.Separators);
+    object.Text = FormatWholeMagnitude(state.Money.ComparisonKWh - state.Tables.Drive.AnnualEnergy,
+                                       state.Separators);
   } else if (name == "SYSTEM_LIMIT_LABEL") {
     // The footnote explains the "*" of either column.
     object.Visible = !form.Text("SurgeLabel").empty() || !form.Text("SurgeLabel2").empty();

@@ -6,8 +6,8 @@ namespace kavro {
 
 // The customer fields in the order of the file's customer block.
 inline constexpr std::array<const char*, 10> kCustomerInfoFields{
-    "PREPFOR", "Titlefor", "Companyfor", "AddressFor", "AddressFor2",
-    "ZipFor",  "CountryFor", "Telfor",  "Faxfor",     "EmailFor"};
+    "PREPFOR", "Titlefor",   "Companyfor", "AddressFor", "AddressFor2",
+    "ZipFor",  "CountryFor", "Telfor",     "Faxfor",     "EmailFor"};
 
 // The names of the user's "other" cost items, in the order the file's cost block holds them.
 inline constexpr std::array<const char*, 10> kCostItemFields{

@@ -6,13 +6,13 @@
 
 #include "i18n/translation_table.h"
 #include "input/field_captions.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/form_texts.h"
 #include "model/parameter_list.h"
 #include "storage/analysis_file_fields.h"
-#include "storage/code_page.h"
 #include "storage/analysis_file_text.h"
+#include "storage/code_page.h"
 #include "storage/parameter_line.h"
 
 namespace kavro {
@@ -28,7 +28,11 @@ class FileReader {
  public:
   FileReader(ReadPass pass, ParameterTable& table, AnalysisState& state, FormTexts& form,
              Feedback& feedback, const TranslationTable& messages)
-      : pass_(pass), table_(table), state_(state), form_(form), feedback_(feedback),
+      : pass_(pass),
+        table_(table),
+        state_(state),
+        form_(form),
+        feedback_(feedback),
         messages_(messages) {}
 
   FileReadResult Read(std::string_view bytes) {
@@ -82,8 +86,7 @@ class FileReader {
     }
     switch (section_) {
       case FileSection::None:
-      case FileSection::Ignored:
-        return true;
+      case FileSection::Ignored: return true;
       case FileSection::CustomerInfo:
         if (customerLines_ < kCustomerLinesKept) state_.CustomerInfoLines[customerLines_++] = line;
         return true;
@@ -92,11 +95,8 @@ class FileReader {
           state_.CostItemTexts[costLines_++] = line;
         }
         return true;
-      case FileSection::Data:
-        return ReadDataLine(trimmed, lineNumber);
-      default:
-        ReadSelectionLine(trimmed);
-        return true;
+      case FileSection::Data: return ReadDataLine(trimmed, lineNumber);
+      default: ReadSelectionLine(trimmed); return true;
     }
   }
 
@@ -124,24 +124,24 @@ class FileReader {
         break;
       case FileSection::Pressure:
       case FileSection::Units:
-        if (Accept(trimmed, 0, application == 1 ? 4 : application == 2 ? 5 : -1,
+        if (Accept(trimmed, 0,
+                   application == 1   ? 4
+                   : application == 2 ? 5
+                                      : -1,
                    state_.FilePressureUnit, seen_.pressure)) {
           oldFormat_ = oldFormat_ || section_ == FileSection::Units;
         }
         break;
       case FileSection::Flow:
-        Accept(trimmed, 0, application == 1 ? 5 : application == 2 ? 4 : -1, state_.FileFlowUnit,
-               seen_.flow);
+        Accept(trimmed, 0,
+               application == 1   ? 5
+               : application == 2 ? 4
+                                  : -1,
+               state_.FileFlowUnit, seen_.flow);
         break;
-      case FileSection::Power:
-        Accept(trimmed, 0, 1, state_.FilePowerUnit, seen_.power);
-        break;
-      case FileSection::Currency:
-        Accept(trimmed, 0, 3, state_.FileCurrency, seen_.currency);
-        break;
-      case FileSection::FlowLock:
-        Accept(trimmed, 0, 1, state_.FileFlowLock, seen_.flowLock);
-        break;
+      case FileSection::Power: Accept(trimmed, 0, 1, state_.FilePowerUnit, seen_.power); break;
+      case FileSection::Currency: Accept(trimmed, 0, 3, state_.FileCurrency, seen_.currency); break;
+      case FileSection::FlowLock: Accept(trimmed, 0, 1, state_.FileFlowLock, seen_.flowLock); break;
       case FileSection::CurrencySymbol:
         if (!trimmed.empty()) state_.FileCurrencySymbol = trimmed;
         break;
@@ -151,16 +151,14 @@ class FileReader {
       case FileSection::TwoSpeedMotor:
         Accept(trimmed, 0, 3, state_.FileTwoSpeedMotor, seen_.twoSpeedMotor);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
   bool ReadDataLine(std::string_view trimmed, int lineNumber) {
     const ParameterLineReading reading = ReadParameterLine(trimmed);
     switch (reading.kind) {
-      case ParameterLineReading::Kind::NotParameterLine:
-        return true;
+      case ParameterLineReading::Kind::NotParameterLine: return true;
       case ParameterLineReading::Kind::LineError: {
         feedback_.Beep();
         const std::string text = Message("IDS_8") + std::to_string(lineNumber) + " !";
@@ -199,9 +197,9 @@ class FileReader {
 
   // Named as the window shows the field, in the chosen language.
   std::string OutOfRangeText(const ParameterEntry& entry) const {
-    return FieldCaption(state_, form_, FieldNameOf(entry.FieldNumber)) + Message("IDS_1") + "\n\n" + Message("IDS_2") +
-           LimitText(entry.Minimum) + "\n" + Message("IDS_3") + LimitText(entry.Maximum) +
-           "\n\n" + Message("IDS_4");
+    return FieldCaption(state_, form_, FieldNameOf(entry.FieldNumber)) + Message("IDS_1") + "\n\n" +
+           Message("IDS_2") + LimitText(entry.Minimum) + "\n" + Message("IDS_3") +
+           LimitText(entry.Maximum) + "\n\n" + Message("IDS_4");
   }
 
   std::string LimitText(float limit) const {

@@ -8,7 +8,7 @@ namespace kavro {
 
 // Sections of an analysis file; a line equal to a header opens its section.
 enum class FileSection {
-  None,  // before the first header
+  None,     // before the first header
   Ignored,  // "[FILE INFO]", "[INFO]"
   Application,
   SystemDataSelection,

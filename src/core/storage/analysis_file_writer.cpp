@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/form_texts.h"
 #include "storage/analysis_file_fields.h"
 #include "storage/analysis_file_text.h"
 #include "storage/code_page.h"
@@ -69,8 +69,8 @@ std::string ParameterLine(const ParameterEntry& entry) {
   std::snprintf(number, sizeof number, "%03u", static_cast<unsigned>(entry.Number));
   char field[8];
   std::snprintf(field, sizeof field, "%02u", static_cast<unsigned>(entry.FieldNumber));
-  std::string line = std::string("P") + number + "=" + entry.TagLetter + entry.TagDigit + "-" +
-                     field + "=";
+  std::string line =
+      std::string("P") + number + "=" + entry.TagLetter + entry.TagDigit + "-" + field + "=";
   const std::string value =
       FixedDecimalText(static_cast<double>(entry.Value), FileDecimals(entry.Resolution)) + ";";
   line += PaddedTo(value, kValueColumnWidth);

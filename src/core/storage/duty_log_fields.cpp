@@ -203,8 +203,7 @@ std::optional<double> ParseLogNumber(std::string_view text, bool decimalComma) {
     } else if ((c == 'e' || c == 'E') && digits && !exponent) {
       exponent = true;
       digits = false;
-    } else if ((c == '+' || c == '-') &&
-               (i == 0 || text[i - 1] == 'e' || text[i - 1] == 'E')) {
+    } else if ((c == '+' || c == '-') && (i == 0 || text[i - 1] == 'e' || text[i - 1] == 'E')) {
       if (c == '+') continue;
     } else {
       return std::nullopt;

@@ -119,8 +119,10 @@ LogColumns DetectColumns(const std::vector<std::vector<std::string>>& rows, int 
                          bool decimalComma) {
   LogColumns columns;
   if (rows.empty()) return columns;
-  const auto mostly = [&rows](auto test) { return 2 * static_cast<std::size_t>(
-      std::count_if(rows.begin(), rows.end(), test)) > rows.size(); };
+  const auto mostly = [&rows](auto test) {
+    return 2 * static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), test)) >
+           rows.size();
+  };
   for (int c = 0; c < columnCount && !columns.Time; ++c) {
     if (mostly([c](const auto& row) { return RowTime(Views(row), c).has_value(); })) {
       columns.Time = c;
@@ -162,8 +164,8 @@ LogColumnChoice ParseLogColumnChoice(std::string_view text) {
   if (name.empty()) return choice;
   if (SameLetters(name, "none") || name == "0") {
     choice.How = LogColumnChoice::Kind::None;
-  } else if (name.size() <= 6 && std::all_of(name.begin(), name.end(),
-                                             [](char c) { return c >= '0' && c <= '9'; })) {
+  } else if (name.size() <= 6 &&
+             std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     choice.How = LogColumnChoice::Kind::Number;
     choice.Number = std::stoi(name);
   } else {
@@ -223,8 +225,7 @@ std::optional<std::int64_t> RowTime(const std::vector<std::string_view>& fields,
   return time;
 }
 
-LogPreview PreviewLog(std::string_view head, bool whole, const LogFormatChoice& choice,
-                      int rows) {
+LogPreview PreviewLog(std::string_view head, bool whole, const LogFormatChoice& choice, int rows) {
   LogPreview preview;
   LogFormat& format = preview.Format;
   format.Encoding = choice.Encoding.value_or(DetectLogEncoding(head));
@@ -262,9 +263,7 @@ bool ResolveLogColumn(const LogColumnChoice& choice, const LogPreview& preview, 
     case LogColumnChoice::Kind::Automatic:
       column = time ? preview.Columns.Time : preview.Columns.Value;
       return true;
-    case LogColumnChoice::Kind::None:
-      column.reset();
-      return time;
+    case LogColumnChoice::Kind::None: column.reset(); return time;
     case LogColumnChoice::Kind::Number:
       if (choice.Number < 1) return false;
       column = choice.Number - 1;

@@ -54,17 +54,16 @@ void SplitLogFields(std::string_view line, char delimiter, std::vector<std::stri
 // The first part of a log, with what was detected from it.
 struct LogPreview {
   LogFormat Format;
-  std::vector<std::string> HeaderNames;          // UTF-8; empty without a header row
-  std::vector<std::vector<std::string>> Rows;    // the first data rows, UTF-8
-  int ColumnCount = 0;                           // the most fields of a row seen
-  LogColumns Columns;                            // the first time column, the first number after
+  std::vector<std::string> HeaderNames;        // UTF-8; empty without a header row
+  std::vector<std::vector<std::string>> Rows;  // the first data rows, UTF-8
+  int ColumnCount = 0;                         // the most fields of a row seen
+  LogColumns Columns;                          // the first time column, the first number after
 };
 
 // The format and the columns of a log from its first bytes `head` (`whole` when that is the
 // entire file, so that its last line is complete), with at most `rows` data rows kept for a
 // preview.
-LogPreview PreviewLog(std::string_view head, bool whole, const LogFormatChoice& choice,
-                      int rows);
+LogPreview PreviewLog(std::string_view head, bool whole, const LogFormatChoice& choice, int rows);
 
 // The column `choice` names among the preview's into `column`; false when there is no such
 // column. Automatic takes the detected time or value column (`time` says which).

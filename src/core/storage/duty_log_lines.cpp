@@ -86,8 +86,8 @@ void LogLineSource::DecodeUtf16(std::size_t size) {
   for (; i + 1 < bytes.size(); i += 2) {
     const auto a = static_cast<unsigned char>(bytes[i]);
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    const char16_t unit = little ? static_cast<char16_t>(a | (b << 8))
-                                 : static_cast<char16_t>((a << 8) | b);
+    const char16_t unit =
+        little ? static_cast<char16_t>(a | (b << 8)) : static_cast<char16_t>((a << 8) | b);
     if (highSurrogate_ != 0) {
       if (unit >= 0xDC00 && unit <= 0xDFFF) {
         AppendUtf8(text_, 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));

@@ -53,7 +53,7 @@ class LogLineSource {
   bool ended_ = false;
   long number_ = 0;
   std::uint64_t bytesRead_ = 0;
-  std::string carry_;       // an odd byte of UTF-16 left at the end of a chunk
+  std::string carry_;  // an odd byte of UTF-16 left at the end of a chunk
   char16_t highSurrogate_ = 0;
 };
 

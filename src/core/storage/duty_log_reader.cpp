@@ -12,9 +12,10 @@ bool IsBlankLine(std::string_view text) {
 
 }  // namespace
 
-DutyLogReader::DutyLogReader(std::istream& in, const LogFormat& format,
-                             const LogColumns& columns)
-    : format_(format), columns_(columns), lines_(in, format.Encoding),
+DutyLogReader::DutyLogReader(std::istream& in, const LogFormat& format, const LogColumns& columns)
+    : format_(format),
+      columns_(columns),
+      lines_(in, format.Encoding),
       headerPending_(format.HeaderRow) {}
 
 bool DutyLogReader::Next(LogRecord& record) {

@@ -12,7 +12,7 @@ struct ParameterLineReading {
     Parameter,
   };
   Kind kind = Kind::NotParameterLine;
-  int Number = 0;       // the P number, 1..999
+  int Number = 0;  // the P number, 1..999
   char TagLetter = 'A';
   char TagDigit = '1';
   int FieldNumber = 0;  // 0..99

@@ -9,9 +9,9 @@
 
 #include "calc/baselines.h"
 #include "calc/duty_log_binning.h"
+#include "model/analysis_state.h"
 #include "model/field_values.h"
 #include "model/form_texts.h"
-#include "model/analysis_state.h"
 #include "model/units.h"
 
 namespace kavro {

@@ -16,8 +16,8 @@ class FormTexts;
 // given, comes first; `dutyLog`, when given, follows the duty cycle as "dutyLog" with the counts
 // of the log it came from. Numbers in their shortest round-trip form.
 std::string ResultsJson(const AnalysisState& state, const FormTexts& form,
-                        const std::vector<std::string>& warnings = {},
-                        const std::string& file = {}, const DutyLogCounts* dutyLog = nullptr);
+                        const std::vector<std::string>& warnings = {}, const std::string& file = {},
+                        const DutyLogCounts* dutyLog = nullptr);
 
 // The checked baseline method button, R1..R5; empty when none is checked.
 std::string CheckedMethod(const FormTexts& form);

@@ -18,8 +18,7 @@ std::string Co2FactorText(double factorKgPerKWh, const NumberSeparators& separat
   return text;
 }
 
-std::optional<double> Co2FactorFromText(std::string_view text,
-                                        const NumberSeparators& separators) {
+std::optional<double> Co2FactorFromText(std::string_view text, const NumberSeparators& separators) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(' ') - first + 1);

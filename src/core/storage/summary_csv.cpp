@@ -14,11 +14,13 @@ namespace kavro {
 
 namespace {
 
+// clang-format off
 constexpr const char* kColumns[] = {
     "file",        "application",         "method",     "power_unit",
     "currency",    "drive_kwh",           "comparison_kwh", "saved_kwh",
     "energy_cost_savings", "annual_cost_savings", "simple_payback_years", "co2_saved_kg",
     "error"};
+// clang-format on
 
 std::string Number(std::optional<double> value) {
   if (!value || !std::isfinite(*value)) return {};
@@ -61,10 +63,9 @@ std::string SummaryCsvRow(const std::string& file, const AnalysisState& state,
       money.SimplePayback >= kNeverPaysBack ? std::string() : Number(money.SimplePayback);
   return Line({file, state.PumpAnalysisActive ? "PUMP" : "FAN", method,
                std::string(PowerUnitRow(state.Units).SetupCaption),
-               state.Units.CurrencySymbol.str(), Number(drive),
-               Number(money.ComparisonKWh), Number(saved), Number(money.EnergyCostSavings),
-               Number(money.AnnualCostSavings), payback,
-               Number(Co2Kg(saved, state.Options.Co2FactorKgPerKWh)), ""});
+               state.Units.CurrencySymbol.str(), Number(drive), Number(money.ComparisonKWh),
+               Number(saved), Number(money.EnergyCostSavings), Number(money.AnnualCostSavings),
+               payback, Number(Co2Kg(saved, state.Options.Co2FactorKgPerKWh)), ""});
 }
 
 std::string SummaryCsvFailure(const std::string& file, const std::string& error) {

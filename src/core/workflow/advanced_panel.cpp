@@ -1,14 +1,14 @@
 #include "workflow/advanced_panel.h"
 
-#include "workflow/analysis_window.h"
 #include "input/curve_entry_validation.h"
-#include "workflow/field_notes.h"
-#include "workflow/field_handlers.h"
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
+#include "workflow/analysis_window.h"
+#include "workflow/field_handlers.h"
+#include "workflow/field_notes.h"
 
 namespace kavro {
 
@@ -22,9 +22,7 @@ void BuildCurve(AnalysisWindow& w) {
   BuildPerformanceCurve(w.state, w.form, w.feedback, w.messages);
 }
 
-void Draw(AnalysisWindow& w) {
-  DrawIt(w.state, w.form, w.feedback, w.view);
-}
+void Draw(AnalysisWindow& w) { DrawIt(w.state, w.form, w.feedback, w.view); }
 
 // The flows of the default curve from the design point; the point-1 pressure stays.
 void DefaultCurveFlows(AnalysisWindow& w) {

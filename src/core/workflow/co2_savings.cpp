@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/baselines.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 
 namespace kavro {
@@ -14,8 +14,8 @@ void ShowCo2Savings(const AnalysisState& state, FormTexts& form) {
   const double drive = state.Tables.Drive.AnnualEnergy;
   const double comparison = state.Money.ComparisonKWh;
   const bool shown = Co2Kg(drive, factor).has_value();
-  for (const char* name : {"Step6_Co2_Caption", "CO2COMPARE", "CO2DRIVE", "CO2SAVINGS_Caption",
-                           "CO2SAVINGS"}) {
+  for (const char* name :
+       {"Step6_Co2_Caption", "CO2COMPARE", "CO2DRIVE", "CO2SAVINGS_Caption", "CO2SAVINGS"}) {
     form.SetVisible(name, shown);
   }
   if (!shown) return;

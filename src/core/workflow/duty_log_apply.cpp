@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "workflow/analysis_window.h"
-#include "workflow/field_handlers.h"
+#include "model/analysis_state.h"
 #include "model/field_values.h"
 #include "model/form_texts.h"
-#include "model/analysis_state.h"
 #include "model/number_format.h"
 #include "model/parameter_list.h"
+#include "workflow/analysis_window.h"
+#include "workflow/field_handlers.h"
 
 namespace kavro {
 

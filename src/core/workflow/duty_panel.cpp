@@ -1,12 +1,12 @@
 #include "workflow/duty_panel.h"
 
-#include "workflow/analysis_window.h"
 #include "calc/duty_cycle.h"
 #include "input/field_binding.h"
-#include "workflow/field_notes.h"
-#include "model/form_texts.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
+#include "workflow/analysis_window.h"
+#include "workflow/field_notes.h"
 
 namespace kavro {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "workflow/analysis_window.h"
-#include "workflow/advanced_panel.h"
 #include "input/field_binding.h"
-#include "workflow/field_handlers.h"
 #include "model/analysis_state.h"
+#include "workflow/advanced_panel.h"
+#include "workflow/analysis_window.h"
+#include "workflow/field_handlers.h"
 
 namespace kavro {
 
@@ -19,11 +19,10 @@ bool InRange(int number, int first, int last) { return number >= first && number
 bool IsDutyPanelCopy(std::string_view field) { return field.size() == 5 && field.back() == 'A'; }
 
 constexpr std::array<std::string_view, 21> kModifyingNames{
-    "PREPFOR",      "Titlefor",     "Companyfor",   "AddressFor",   "AddressFor2",
-    "ZipFor",       "CountryFor",   "Telfor",       "Faxfor",       "EmailFor",
-    "QNUM1",        "OTHER1_INI_C", "OTHER1_INI_D", "OTHER2_INI_C", "OTHER2_INI_D",
-    "OTHER1_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_C", "OTHER2_ANU_D", "OTHER3_ANU_C",
-    "OTHER3_ANU_D"};
+    "PREPFOR",      "Titlefor",     "Companyfor",   "AddressFor",   "AddressFor2",  "ZipFor",
+    "CountryFor",   "Telfor",       "Faxfor",       "EmailFor",     "QNUM1",        "OTHER1_INI_C",
+    "OTHER1_INI_D", "OTHER2_INI_C", "OTHER2_INI_D", "OTHER1_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_C",
+    "OTHER2_ANU_D", "OTHER3_ANU_C", "OTHER3_ANU_D"};
 
 }  // namespace
 
@@ -46,7 +45,8 @@ ExitHandler ExitHandlerOf(std::string_view field) {
   }
   if (number == 9) return ExitHandler::A109Exit;
   if (InRange(number, 26, 43)) return ExitHandler::CheckRange2;
-  if (InRange(number, 44, 59)) return InRange(number, 47, 48) ? ExitHandler::None : ExitHandler::A152Exit;
+  if (InRange(number, 44, 59))
+    return InRange(number, 47, 48) ? ExitHandler::None : ExitHandler::A152Exit;
   if (number == 72 || number == 73 || number == 76) return ExitHandler::A172Exit;
   return ExitHandler::A120Exit;
 }
@@ -56,9 +56,7 @@ bool FieldKeyPress(AnalysisState& state, std::string_view field, char32_t key) {
     case KeyFilter::A120KeyPress: return A120KeyPress(state, key);
     case KeyFilter::A152KeyPress: return A152KeyPress(state, key);
     case KeyFilter::QNUMKeyPress: return QNUMKeyPress(key);
-    case KeyFilter::QNUM1KeyPress:
-      state.AnalysisModified = true;
-      return QNUMKeyPress(key);
+    case KeyFilter::QNUM1KeyPress: state.AnalysisModified = true; return QNUMKeyPress(key);
     case KeyFilter::None: break;
   }
   return true;

@@ -3,20 +3,20 @@
 #include <array>
 #include <string>
 
-#include "workflow/analysis_window.h"
 #include "calc/cost_totals.h"
 #include "calc/design_point.h"
 #include "calc/duty_cycle.h"
+#include "calc/performance_curves.h"
 #include "input/field_binding.h"
-#include "workflow/field_notes.h"
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
-#include "calc/performance_curves.h"
+#include "workflow/analysis_window.h"
+#include "workflow/field_notes.h"
 
 namespace kavro {
 
@@ -160,13 +160,9 @@ void BitBtn12Click(AnalysisWindow& w) {
   w.Recalculate();
 }
 
-bool A120KeyPress(const AnalysisState& state, char32_t key) {
-  return NumericKey(state, key);
-}
+bool A120KeyPress(const AnalysisState& state, char32_t key) { return NumericKey(state, key); }
 
-bool A152KeyPress(const AnalysisState& state, char32_t key) {
-  return NumericKey(state, key);
-}
+bool A152KeyPress(const AnalysisState& state, char32_t key) { return NumericKey(state, key); }
 
 bool QNUMKeyPress(char32_t key) {
   constexpr std::u32string_view kNotInFileNames = U"\"*/:<>?\\|";

@@ -1,11 +1,11 @@
 #include "workflow/field_notes.h"
 
-#include "workflow/analysis_window.h"
 #include "i18n/translation_table.h"
 #include "input/field_captions.h"
-#include "model/form_texts.h"
 #include "input/validation.h"
 #include "model/concat.h"
+#include "model/form_texts.h"
+#include "workflow/analysis_window.h"
 
 namespace kavro {
 
@@ -37,16 +37,16 @@ const char* KeyOf(CorrectionKind kind) {
 
 std::string FieldCorrectionNote(const TranslationTable& messages, const std::string& caption,
                                 const FieldCorrection& correction) {
-  return Filled(messages.LookUpText(KeyOf(correction.Kind)),
-                {caption, correction.Typed, correction.Became, correction.Minimum,
-                 correction.Maximum});
+  return Filled(
+      messages.LookUpText(KeyOf(correction.Kind)),
+      {caption, correction.Typed, correction.Became, correction.Minimum, correction.Maximum});
 }
 
 void ApplyFieldRangeWithNote(AnalysisWindow& w, std::string_view field) {
   const auto correction = ApplyFieldRange(w.state, w.form, w.feedback, field);
   if (!correction) return;
-  w.view.NoteField(field, FieldCorrectionNote(w.messages, FieldCaption(w.state, w.form, field),
-                                              *correction));
+  w.view.NoteField(
+      field, FieldCorrectionNote(w.messages, FieldCaption(w.state, w.form, field), *correction));
 }
 
 bool ReportSystemDataFault(AnalysisWindow& w, std::string_view incompleteKey) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "workflow/analysis_window.h"
 #include "calc/cost_totals.h"
 #include "i18n/translation_table.h"
 #include "input/field_binding.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 #include "model/units.h"
+#include "workflow/analysis_window.h"
 
 namespace kavro {
 
@@ -21,9 +21,7 @@ constexpr const char* kErrorLabels[] = {"ERROR_LABEL", "ERROR_LABEL2", "ERROR_LA
                                         "ERROR_LABEL4", "ERROR_LABEL5"};
 
 // Labels of the comparison column, rows 100 % .. 10 %: "POWER90", "ENC90", but "SURGE090".
-std::string RowLabel(const char* prefix, int row) {
-  return prefix + std::to_string(row);
-}
+std::string RowLabel(const char* prefix, int row) { return prefix + std::to_string(row); }
 std::string MarkerLabel(int row) {
   const std::string digits = std::to_string(row);
   return "SURGE" + std::string(3 - digits.size(), '0') + digits;
@@ -124,13 +122,9 @@ void R3Click(AnalysisWindow& w) {
   }
 }
 
-void Motor_2_Speed_DataClick(AnalysisWindow& w) {
-  w.form.SetVisible("TwoSpeedMotorPanel", true);
-}
+void Motor_2_Speed_DataClick(AnalysisWindow& w) { w.form.SetVisible("TwoSpeedMotorPanel", true); }
 
-void SpeedButton3Click(AnalysisWindow& w) {
-  w.form.SetVisible("TwoSpeedMotorPanel", false);
-}
+void SpeedButton3Click(AnalysisWindow& w) { w.form.SetVisible("TwoSpeedMotorPanel", false); }
 
 void BitBtn5Click(AnalysisWindow& w) {
   if (!w.state.MainWindowReady) return;

@@ -5,21 +5,21 @@
 #include <sstream>
 #include <system_error>
 
-#include "workflow/analysis_window.h"
 #include "calc/design_point.h"
 #include "calc/duty_cycle.h"
-#include "workflow/duty_panel.h"
 #include "input/field_binding.h"
-#include "workflow/field_handlers.h"
-#include "model/form_texts.h"
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/form_texts.h"
 #include "model/parameter_tables.h"
 #include "model/unit_captions.h"
 #include "storage/analysis_file_reader.h"
 #include "storage/whole_file.h"
+#include "workflow/analysis_window.h"
+#include "workflow/duty_panel.h"
+#include "workflow/field_handlers.h"
 
 namespace kavro {
 

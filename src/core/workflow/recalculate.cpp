@@ -4,13 +4,13 @@
 #include "calc/cost_totals.h"
 #include "calc/design_point.h"
 #include "calc/duty_cycle.h"
+#include "calc/performance_curves.h"
 #include "input/curve_entry_validation.h"
-#include "model/form_texts.h"
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/unit_captions.h"
-#include "calc/performance_curves.h"
 
 namespace kavro {
 

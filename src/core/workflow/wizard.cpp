@@ -5,24 +5,24 @@
 #include <string_view>
 #include <vector>
 
-#include "workflow/analysis_window.h"
 #include "calc/duty_cycle.h"
-#include "workflow/duty_panel.h"
-#include "workflow/method_display.h"
 #include "calc/savings.h"
 #include "i18n/translation_table.h"
 #include "input/curve_entry_validation.h"
 #include "input/field_binding.h"
-#include "workflow/field_handlers.h"
-#include "workflow/field_notes.h"
-#include "model/field_values.h"
-#include "model/form_texts.h"
 #include "input/performance_curve_build.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
+#include "model/field_values.h"
+#include "model/form_texts.h"
 #include "model/product.h"
 #include "model/unit_captions.h"
+#include "workflow/analysis_window.h"
+#include "workflow/duty_panel.h"
+#include "workflow/field_handlers.h"
+#include "workflow/field_notes.h"
+#include "workflow/method_display.h"
 
 namespace kavro {
 
@@ -31,8 +31,8 @@ namespace {
 constexpr std::string_view kProgramCaption = KAVRO_PRODUCT_TITLE;
 
 constexpr std::array<const char*, 10> kCustomerFields{
-    "PREPFOR", "Titlefor", "Companyfor", "AddressFor", "AddressFor2",
-    "ZipFor",  "CountryFor", "Telfor",  "Faxfor",     "EmailFor"};
+    "PREPFOR", "Titlefor",   "Companyfor", "AddressFor", "AddressFor2",
+    "ZipFor",  "CountryFor", "Telfor",     "Faxfor",     "EmailFor"};
 
 constexpr std::array<const char*, 10> kCostNameFields{
     "OTHER1_INI_C", "OTHER1_INI_D", "OTHER2_INI_C", "OTHER2_INI_D", "OTHER1_ANU_C",
@@ -169,8 +169,8 @@ bool ChangePage(AnalysisWindow& w, int newIndex) {
   }
 
   if (newIndex >= kEnergyCalculationsPage) {
-    if (form.IsVisible("Step2") && (!SystemDataComplete(state, form) ||
-                                     !InconsistentSystemDataField(state, form).empty())) {
+    if (form.IsVisible("Step2") &&
+        (!SystemDataComplete(state, form) || !InconsistentSystemDataField(state, form).empty())) {
       w.view.ShowPage(kSystemDataPage);
       ReportSystemDataFault(w, "IDS_22");
       return false;
@@ -214,8 +214,8 @@ void StartAnalysis(AnalysisWindow& w, Application application, bool startMenuSho
   if (state.MainWindowReady) set_fieldsA(state, form);
   if (!startMenuShown) form.SetText("QNUM1", "");
   w.Recalculate();
-  SetVisible(form, {"GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH",
-                    "TwoSpeedMotorPanel"},
+  SetVisible(form,
+             {"GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH", "TwoSpeedMotorPanel"},
              false);
   SetVisible(form, {"CalcPanel", "Step6Panel", "Step2"}, true);
   w.view.ShowPage(kCustomerPage);
@@ -260,7 +260,7 @@ void FillReportMemos(FormTexts& form) {
   const std::string title = form.Text("Titlefor");
   const std::string person = name.empty() ? title : (title.empty() ? name : name + ", " + title);
   const std::pair<const char*, const char*> labelled[] = {
-      {"Companyfor", ""}, {"AddressFor", ""}, {"AddressFor2", ""}, {"ZipFor", ""},
+      {"Companyfor", ""}, {"AddressFor", ""},    {"AddressFor2", ""}, {"ZipFor", ""},
       {"CountryFor", ""}, {"Telfor", "Phone: "}, {"Faxfor", "Fax: "}, {"EmailFor", "E-Mail: "}};
   if (!person.empty()) lines.push_back(person);
   for (const auto& [field, prefix] : labelled) {

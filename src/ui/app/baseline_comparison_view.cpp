@@ -10,23 +10,23 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLocale>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "app/click_filter.h"
 #include "app/component_lookup.h"
-#include "platform/qt_colours.h"
 #include "output/baseline_comparison.h"
+#include "platform/qt_colours.h"
 
 namespace kavro {
 
 namespace {
 
 constexpr std::array<const char*, 5> kButtons{"R1", "R2", "R3", "R4", "R5"};
-constexpr std::array<const char*, 6> kColumns{"Energy", "Cost",    "Saved",
+constexpr std::array<const char*, 6> kColumns{"Energy",  "Cost",    "Saved",
                                               "Savings", "Payback", "Co2"};
 constexpr const char* kCo2Column = kColumns[5];
 const QColor kCostColour(0, 140, 70);
@@ -140,8 +140,8 @@ void BaselineComparisonView::Show(const BaselineComparison& comparison) {
     radio->setChecked(row->Chosen);
     SetBold(radio, row->Chosen);
     const std::array<const std::string*, kColumns.size()> texts{
-        &row->Energy, &row->Cost, &row->SavedEnergy, &row->CostSavings, &row->Payback,
-        &row->Co2Saved};
+        &row->Energy,      &row->Cost,    &row->SavedEnergy,
+        &row->CostSavings, &row->Payback, &row->Co2Saved};
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
       if (auto* cell = FindComponent<QLabel>(page_, Name(button, kColumns[c]))) {
         cell->setText(QString::fromStdString(*texts[c]));

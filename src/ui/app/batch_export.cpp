@@ -5,8 +5,8 @@
 
 #include "app/batch_session.h"
 #include "app/main_window.h"
-#include "workflow/wizard.h"
 #include "render/report_export.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
@@ -21,8 +21,8 @@ int RunExportCommand(int argc, char** argv, const std::string& format, const std
   QString error;
   if (!ExportReport(report, ExportFormatNamed(format).value_or(ExportFormat::Pdf),
                     QString::fromStdString(output), &error)) {
-    std::fprintf(stderr, "kavro-tallowin: the report cannot be written to %s: %s\n",
-                 output.c_str(), error.toLocal8Bit().constData());
+    std::fprintf(stderr, "kavro-tallowin: the report cannot be written to %s: %s\n", output.c_str(),
+                 error.toLocal8Bit().constData());
     return kBatchExportFailed;
   }
   return EXIT_SUCCESS;

@@ -27,8 +27,8 @@ void BatchFeedback::ShowMessage(std::string_view key, MessageKind) {
 
 void BatchFeedback::ShowMessageAbout(std::string_view key, std::string_view detail, MessageKind) {
   const std::string text = messages_.LookUpText(key);
-  messages_shown_.push_back(OneLine((text.empty() ? std::string(key) : text) + " " +
-                                    std::string(detail)));
+  messages_shown_.push_back(
+      OneLine((text.empty() ? std::string(key) : text) + " " + std::string(detail)));
 }
 
 Answer BatchFeedback::Ask(std::string_view key, MessageKind kind, Buttons buttons) {

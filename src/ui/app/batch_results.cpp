@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <functional>
 
-#include "storage/batch_inputs.h"
 #include "app/batch_session.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
-#include "workflow/wizard.h"
-#include "workflow/analysis_window.h"
-#include "workflow/duty_log_apply.h"
+#include "storage/batch_inputs.h"
 #include "storage/duty_log_import.h"
 #include "storage/results_json.h"
 #include "storage/summary_csv.h"
+#include "workflow/analysis_window.h"
+#include "workflow/duty_log_apply.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
@@ -42,9 +42,10 @@ std::string Quoted(const std::string& text) {
 
 // Opens every file in turn in one session and hands each outcome on; returns the highest exit
 // code (0 when all succeeded). A failed file's messages go to stderr after its name.
-int ForEachAnalysis(BatchSession& session, const std::vector<std::string>& files,
-                    const std::function<void(const std::string&)>& succeeded,
-                    const std::function<void(const std::string&, int, const std::string&)>& failed) {
+int ForEachAnalysis(
+    BatchSession& session, const std::vector<std::string>& files,
+    const std::function<void(const std::string&)>& succeeded,
+    const std::function<void(const std::string&, int, const std::string&)>& failed) {
   int worst = 0;
   for (const std::string& file : files) {
     session.BeginAnalysis();
@@ -124,8 +125,8 @@ int RunResultsCommand(int argc, char** argv, const std::vector<std::string>& inp
       session, BatchAnalysisFiles(inputs),
       [&](const std::string& file) {
         separate();
-        std::string json = ResultsJson(window.Analysis().state, window.Form(), session.Warnings(),
-                                       file);
+        std::string json =
+            ResultsJson(window.Analysis().state, window.Form(), session.Warnings(), file);
         if (!json.empty() && json.back() == '\n') json.pop_back();
         Print(json);
       },

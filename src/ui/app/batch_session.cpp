@@ -7,11 +7,11 @@
 #include "app/component_lookup.h"
 #include "app/main_window.h"
 #include "app/private_temp_folder.h"
-#include "workflow/wizard.h"
-#include "workflow/analysis_window.h"
-#include "platform/message_tables.h"
 #include "model/analysis_state.h"
+#include "platform/message_tables.h"
+#include "workflow/analysis_window.h"
 #include "workflow/open_analysis.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
@@ -44,10 +44,9 @@ BatchSession::BatchSession(int& argc, char** argv)
       messages_(LoadTranslationTable(QStringLiteral("TFANFORM"))),
       feedback_(messages_) {
   AnalysisState& state = GlobalAnalysisState();
-  InitialiseAnalysisState(state,
-                          {QCoreApplication::applicationDirPath().toStdString(),
-                           tempDir_->path().toStdString()},
-                          locale_);
+  InitialiseAnalysisState(
+      state, {QCoreApplication::applicationDirPath().toStdString(), tempDir_->path().toStdString()},
+      locale_);
   const QSettings userStore(QStringLiteral("NORLIND"), QStringLiteral("VADEZO"));
   for (const QString& key : userStore.allKeys()) store_.setValue(key, userStore.value(key));
   store_.setValue(QStringLiteral("SETUP/PRG/MC"), false);  // no first-run question

@@ -9,8 +9,8 @@
 
 #include "app/batch_feedback.h"
 #include "i18n/translation_table.h"
-#include "platform/system_locale.h"
 #include "platform/program_settings.h"
+#include "platform/system_locale.h"
 
 namespace kavro {
 

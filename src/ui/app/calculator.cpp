@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "calc/calculator_expression.h"
 #include "app/window_language.h"
+#include "calc/calculator_expression.h"
 
 namespace kavro {
 

@@ -111,8 +111,10 @@ CommandLine ParseResults(const std::vector<std::string>& args) {
   }
   if (line.Inputs.empty()) return Invalid("--results needs an analysis file or folder");
   if (logOptions) {
-    if (options.Log.empty()) return Invalid("--column, --time-column, --kind and --stopped "
-                                            "belong to --duty-log LOG");
+    if (options.Log.empty())
+      return Invalid(
+          "--column, --time-column, --kind and --stopped "
+          "belong to --duty-log LOG");
     if (!IsSingleAnalysis(line.Inputs)) {
       return Invalid("--duty-log applies to a single analysis file");
     }

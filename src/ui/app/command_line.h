@@ -23,12 +23,12 @@ struct DutyLogOptions {
 struct CommandLine {
   enum class Mode { Desktop, Results, Summary, Export, Help, Version, Invalid };
   Mode RunMode = Mode::Desktop;
-  std::string File;          // analysis to open (all desktop arguments joined with blanks)
+  std::string File;                 // analysis to open (all desktop arguments joined with blanks)
   std::vector<std::string> Inputs;  // --results and --summary: files and folders, as given
   std::optional<DutyLogOptions> DutyLog;  // --results FILE --duty-log LOG ...
-  std::string ExportFormat;  // pdf, rtf, xls or xlsx
+  std::string ExportFormat;               // pdf, rtf, xls or xlsx
   std::string ExportOutput;
-  std::string Error;         // why the arguments were not understood
+  std::string Error;  // why the arguments were not understood
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

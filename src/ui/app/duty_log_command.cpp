@@ -4,13 +4,13 @@
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
-#include "workflow/analysis_window.h"
-#include "calc/duty_cycle.h"
-#include "workflow/duty_log_apply.h"
-#include "i18n/language.h"
 #include "app/window_language.h"
+#include "calc/duty_cycle.h"
+#include "i18n/language.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
+#include "workflow/analysis_window.h"
+#include "workflow/duty_log_apply.h"
 
 namespace kavro {
 

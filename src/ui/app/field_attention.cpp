@@ -26,8 +26,8 @@ void RestoreToolTipOnEdit(QLineEdit* field) {
 
 bool IsInput(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-         qobject_cast<const QAbstractSpinBox*>(widget) ||
-         qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
+         qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+         qobject_cast<const QRadioButton*>(widget);
 }
 
 bool Reachable(const QWidget* widget) {

@@ -24,8 +24,8 @@ bool FieldEventFilter::eventFilter(QObject* watched, QEvent* event) {
     const bool shortcut = keyEvent->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     const bool navigation = shortcut || keyEvent->key() == Qt::Key_Tab ||
                             keyEvent->key() == Qt::Key_Backtab ||
-                            keyEvent->key() == Qt::Key_Return ||
-                            keyEvent->key() == Qt::Key_Enter || keyEvent->key() == Qt::Key_Escape;
+                            keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter ||
+                            keyEvent->key() == Qt::Key_Escape;
     if (!navigation && (text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate()))) {
       const char32_t key = text.toUcs4().value(0);
       if (!keyFilter_(watched->objectName(), key)) return true;

@@ -25,9 +25,7 @@ FileDialogs SystemFileDialogs() {
   };
 }
 
-void OpenWithDesktop(const QString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+void OpenWithDesktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 QString DialogFilter(const QString& tableFilter) {
   const QStringList parts = tableFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);

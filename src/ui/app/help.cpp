@@ -36,8 +36,8 @@ QString HelpPagePath(const std::string& helpFileBase, const std::string& topic) 
 }
 
 void GetHelp(const std::string& topic, const AnalysisState& state, QWidget* parent) {
-  HelpWindow* window = parent ? parent->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly)
-                              : nullptr;
+  HelpWindow* window =
+      parent ? parent->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (!window) {
     window = new HelpWindow(parent);
     if (!parent) window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,15 +1,14 @@
 #include "app/main_window.h"
-#include "output/mail_client.h"
 
 #include <QCloseEvent>
-#include <QScreen>
-#include <QLineEdit>
-#include <QStatusBar>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/enter_presses_buttons.h"
@@ -19,26 +18,27 @@
 #include "app/forms/program_setup_dialog.h"
 #include "app/help.h"
 #include "app/message_box_feedback.h"
+#include "app/qt_dialog_texts.h"
 #include "app/scale_form.h"
 #include "app/widget_form.h"
-#include "workflow/wizard.h"
-#include "workflow/analysis_window.h"
-#include "i18n/language.h"
-#include "platform/message_tables.h"
-#include "app/qt_dialog_texts.h"
 #include "app/window_language.h"
+#include "i18n/language.h"
 #include "input/field_binding.h"
-#include "workflow/field_events.h"
-#include "workflow/field_handlers.h"
-#include "workflow/advanced_panel.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "model/concat.h"
-#include "platform/system_locale.h"
 #include "model/parameter_tables.h"
 #include "model/unit_captions.h"
+#include "output/mail_client.h"
+#include "platform/message_tables.h"
 #include "platform/program_settings.h"
+#include "platform/system_locale.h"
 #include "ui_main_window.h"
+#include "workflow/advanced_panel.h"
+#include "workflow/analysis_window.h"
+#include "workflow/field_events.h"
+#include "workflow/field_handlers.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
@@ -87,7 +87,8 @@ MainWindow::MainWindow(AnalysisState& state, MainWindowServices services, QWidge
 MainWindow::~MainWindow() {
   // A field that still has the focus loses it while the base class tears the window down; its
   // signals must not reach the handlers of a window that is no longer whole.
-  for (QLineEdit* field : findChildren<QLineEdit*>()) QObject::disconnect(field, nullptr, this, nullptr);
+  for (QLineEdit* field : findChildren<QLineEdit*>())
+    QObject::disconnect(field, nullptr, this, nullptr);
 }
 
 void MainWindow::FormCreate() {
@@ -134,9 +135,8 @@ void MainWindow::FormShow() {
   // Before the command-line file opens, so that the words it copies from the tables (chart
   // titles, curve captions, method names) are already in the user's language.
   SwitchLanguage();
-  state_.CommandLineFilePresent =
-      !state_.CommandLineFile.empty() &&
-      QFileInfo::exists(QString::fromStdString(state_.CommandLineFile));
+  state_.CommandLineFilePresent = !state_.CommandLineFile.empty() &&
+                                  QFileInfo::exists(QString::fromStdString(state_.CommandLineFile));
   if (state_.CommandLineFilePresent) OpenAnalysisFileClick(state_.CommandLineFile);
   RebuildRecentMenu();
   SystemDataSelectionChange(*analysis_);
@@ -233,8 +233,7 @@ void MainWindow::ShowSystemDataStep() {
 }
 
 void MainWindow::NoteField(std::string_view field, const std::string& text) {
-  ShowFieldNote(*statusBar(), form_->Find<QLineEdit>(field),
-                QString::fromStdString(text));
+  ShowFieldNote(*statusBar(), form_->Find<QLineEdit>(field), QString::fromStdString(text));
 }
 
 void MainWindow::DrawAttention(std::string_view field) {

@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "workflow/recalculate.h"
+#include "app/file_dialogs.h"
 #include "i18n/translation_table.h"
 #include "output/chart_model.h"
 #include "render/chart_views.h"
 #include "render/prepared_report.h"
-#include "app/file_dialogs.h"
 #include "workflow/open_analysis.h"
+#include "workflow/recalculate.h"
 
 namespace Ui {
 class TFANFORM;

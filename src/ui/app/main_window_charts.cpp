@@ -10,30 +10,32 @@
 #include "app/baseline_comparison_view.h"
 #include "app/click_filter.h"
 #include "app/component_lookup.h"
-#include "workflow/co2_savings.h"
 #include "app/forms/graph_panel.h"
 #include "app/forms/matrix_view_dialog.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
-#include "workflow/wizard.h"
-#include "workflow/analysis_window.h"
-#include "workflow/duty_panel.h"
-#include "workflow/advanced_panel.h"
 #include "model/analysis_state.h"
 #include "output/baseline_comparison.h"
 #include "output/chart_filling.h"
-#include "render/chart_printing.h"
 #include "output/chart_wording.h"
 #include "output/platform_messages.h"
+#include "render/chart_printing.h"
 #include "render/print_dialog.h"
+#include "workflow/advanced_panel.h"
+#include "workflow/analysis_window.h"
+#include "workflow/co2_savings.h"
+#include "workflow/duty_panel.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
 namespace {
 
 constexpr std::pair<const char*, ControlMethod> kMethods[] = {
-    {"R1", ControlMethod::ConstantVolume}, {"R2", ControlMethod::Cycling},
-    {"R3", ControlMethod::TwoSpeedMotor},  {"R4", ControlMethod::OutletDampers},
+    {"R1", ControlMethod::ConstantVolume},
+    {"R2", ControlMethod::Cycling},
+    {"R3", ControlMethod::TwoSpeedMotor},
+    {"R4", ControlMethod::OutletDampers},
     {"R5", ControlMethod::InletGuideVanes}};
 
 // Graph panel tabs.
@@ -182,8 +184,16 @@ void MainWindow::ConnectCharts() {
   // Clicking the small curve chart opens the curve panel, the small duty chart the duty panel,
   // and the curve panel's chart its enlarged view.
   const std::pair<const char*, std::function<void()>> clickable[] = {
-      {"CurveChart", [this] { AdvancedClick(*analysis_); RefreshCharts(); }},
-      {"DutyChart", [this] { DutyScreenClick(*analysis_); RefreshCharts(); }},
+      {"CurveChart",
+       [this] {
+         AdvancedClick(*analysis_);
+         RefreshCharts();
+       }},
+      {"DutyChart",
+       [this] {
+         DutyScreenClick(*analysis_);
+         RefreshCharts();
+       }},
       {"Chart1", [this] {
          form_->SetVisible("FanAdvanced", false);
          form_->SetVisible("ADVANCEDGRAPH", true);

@@ -1,17 +1,16 @@
 // The main window's faces and pages, and the wiring of its components to their handlers.
 #include <QAbstractButton>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QScrollArea>
+#include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/calculator.h"
 #include "app/component_lookup.h"
 #include "app/duty_log_command.h"
 #include "app/field_event_filter.h"
-#include "app/help.h"
 #include "app/forms/about_box.h"
 #include "app/forms/advanced_graph_panel.h"
 #include "app/forms/comparison_costs_page.h"
@@ -28,18 +27,19 @@
 #include "app/forms/system_data_panel.h"
 #include "app/forms/translation_panel.h"
 #include "app/forms/two_speed_motor_panel.h"
+#include "app/help.h"
 #include "app/main_window.h"
 #include "app/widget_form.h"
-#include "workflow/wizard.h"
-#include "workflow/analysis_window.h"
-#include "workflow/duty_panel.h"
-#include "workflow/method_display.h"
-#include "workflow/advanced_panel.h"
-#include "workflow/field_events.h"
-#include "workflow/field_handlers.h"
 #include "model/analysis_state.h"
 #include "storage/saved_components.h"
 #include "ui_main_window.h"
+#include "workflow/advanced_panel.h"
+#include "workflow/analysis_window.h"
+#include "workflow/duty_panel.h"
+#include "workflow/field_events.h"
+#include "workflow/field_handlers.h"
+#include "workflow/method_display.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
@@ -52,9 +52,9 @@ QWidget* SystemDataPage() {
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new SystemDataPanel);
-  for (QWidget* panel : {static_cast<QWidget*>(new DutyCyclePanel),
-                         static_cast<QWidget*>(new FanAdvancedPanel),
-                         static_cast<QWidget*>(new AdvancedGraphPanel)}) {
+  for (QWidget* panel :
+       {static_cast<QWidget*>(new DutyCyclePanel), static_cast<QWidget*>(new FanAdvancedPanel),
+        static_cast<QWidget*>(new AdvancedGraphPanel)}) {
     panel->hide();
     layout->addWidget(panel);
   }
@@ -132,8 +132,7 @@ void MainWindow::ConnectCommands() {
   connect(ui_->ExitProgram, &QAction::triggered, this, &MainWindow::close);
   connect(ui_->NewAnalysis, &QAction::triggered, this, &MainWindow::NewApp);
   connect(ui_->FanApplicationAnalysis, &QAction::triggered, this, &MainWindow::FanAnalysisClick);
-  connect(ui_->PumpApplicationAnalysis, &QAction::triggered, this,
-          &MainWindow::PumpAnalysisClick);
+  connect(ui_->PumpApplicationAnalysis, &QAction::triggered, this, &MainWindow::PumpAnalysisClick);
   connect(calcPanel_, &QTabWidget::currentChanged, this, &MainWindow::CalcPanelChange);
 
   const auto onClick = [this](const char* name, auto handler) {
@@ -206,7 +205,8 @@ void MainWindow::ConnectCommands() {
   for (const auto& [button, topic] : help) {
     const std::string page = topic;
     if (auto* found = form_->Find<QAbstractButton>(button)) {
-      connect(found, &QAbstractButton::clicked, this, [this, page] { GetHelp(page, state_, this); });
+      connect(found, &QAbstractButton::clicked, this,
+              [this, page] { GetHelp(page, state_, this); });
     }
   }
   connect(ui_->ContentsAndIndex, &QAction::triggered, this,

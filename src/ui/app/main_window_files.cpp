@@ -8,19 +8,19 @@
 
 #include "app/main_window.h"
 #include "app/widget_form.h"
-#include "workflow/wizard.h"
-#include "workflow/analysis_window.h"
 #include "input/field_binding.h"
-#include "workflow/field_notes.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "model/product.h"
-#include "storage/analysis_file_writer.h"
-#include "workflow/open_analysis.h"
 #include "platform/program_settings.h"
+#include "storage/analysis_file_writer.h"
 #include "storage/recent_files.h"
 #include "storage/whole_file.h"
 #include "ui_main_window.h"
+#include "workflow/analysis_window.h"
+#include "workflow/field_notes.h"
+#include "workflow/open_analysis.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
@@ -32,7 +32,8 @@ constexpr char kDefaultFileName[] = "KavroProject.SVX";
 // The chosen name with its extension replaced by ".SVX".
 QString WithAnalysisExtension(const QString& path) {
   const QFileInfo info(path);
-  const QString base = info.suffix().isEmpty() ? path : path.left(path.size() - info.suffix().size() - 1);
+  const QString base =
+      info.suffix().isEmpty() ? path : path.left(path.size() - info.suffix().size() - 1);
   return base + QStringLiteral(".SVX");
 }
 
@@ -86,8 +87,7 @@ bool MainWindow::ReadyToSave(const char* noAnalysisKey, const char* incompleteKe
     feedback_->ShowMessage(noAnalysisKey, MessageKind::Plain);
     return false;
   }
-  if (SystemDataComplete(state_, *form_) &&
-      InconsistentSystemDataField(state_, *form_).empty()) {
+  if (SystemDataComplete(state_, *form_) && InconsistentSystemDataField(state_, *form_).empty()) {
     return true;
   }
   // Shown where the user can mend it.
@@ -158,9 +158,8 @@ void MainWindow::BuildRecentMenu() {
   for (int i = 0; i < kRecentFileCount; ++i) {
     auto* action = reopenMenu_->addAction(QStringLiteral("Analysis %1").arg(i + 1));
     action->setObjectName(QStringLiteral("HIS%1").arg(i + 1));
-    connect(action, &QAction::triggered, this, [this, i] {
-      OpenAnalysisFileClick(state_.Options.RecentFiles[i]);
-    });
+    connect(action, &QAction::triggered, this,
+            [this, i] { OpenAnalysisFileClick(state_.Options.RecentFiles[i]); });
   }
   ui_->FileMenu->insertMenu(ui_->SaveAnalysis, reopenMenu_);
 }

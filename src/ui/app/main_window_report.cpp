@@ -14,15 +14,15 @@
 #include "app/main_window.h"
 #include "app/widget_form.h"
 #include "app/window_language.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "output/export_file_name.h"
+#include "output/mail_client.h"
+#include "platform/system_mail_client.h"
+#include "render/print_dialog.h"
 #include "render/report_export.h"
 #include "render/report_generator.h"
 #include "render/report_graphs.h"
-#include "platform/system_mail_client.h"
-#include "output/mail_client.h"
-#include "render/print_dialog.h"
 #include "render/report_painter.h"
 #include "render/report_template_file.h"
 
@@ -60,8 +60,8 @@ void MainWindow::ConnectReport() {
 
 PreparedReport MainWindow::PrepareCurrentReport() {
   if (state_.AnalysisActive()) SaveReportGraphs(charts_, state_.TempDir);
-  return PrepareReport(LoadReportTemplate(state_.ProgramDir, state_.LanguageIndex), state_,
-                       *form_, QDate::currentDate());
+  return PrepareReport(LoadReportTemplate(state_.ProgramDir, state_.LanguageIndex), state_, *form_,
+                       QDate::currentDate());
 }
 
 void MainWindow::ReportButtonClick() {
@@ -136,8 +136,8 @@ void MainWindow::EmailButtonClick() {
 }
 
 bool MainWindow::ExportReportPdfForMail(QString* attachmentPath) {
-  const QString path = QDir(QString::fromStdString(state_.TempDir)).filePath(
-      QStringLiteral("Report.pdf"));
+  const QString path =
+      QDir(QString::fromStdString(state_.TempDir)).filePath(QStringLiteral("Report.pdf"));
   if (attachmentPath != nullptr) *attachmentPath = path;
   return ExportReport(PrepareCurrentReport(), ExportFormat::Pdf, path);
 }

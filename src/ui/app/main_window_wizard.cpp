@@ -3,19 +3,19 @@
 #include <QTabWidget>
 
 #include "app/component_lookup.h"
-#include "app/main_window.h"
-#include "app/forms/app_selection_dialog.h"
 #include "app/field_attention.h"
+#include "app/forms/app_selection_dialog.h"
 #include "app/forms/units_overview_dialog.h"
+#include "app/main_window.h"
 #include "app/widget_form.h"
-#include "workflow/wizard.h"
-#include "workflow/analysis_window.h"
 #include "app/window_language.h"
 #include "input/validation.h"
 #include "model/analysis_state.h"
 #include "model/product.h"
 #include "output/chart_filling.h"
 #include "platform/program_settings.h"
+#include "workflow/analysis_window.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 
@@ -72,8 +72,7 @@ void MainWindow::PumpAnalysisClick() { StartAnalysisOf(false); }
 
 // The save prompt before a new analysis replaces the open one; false when the user cancels.
 bool MainWindow::ConfirmCloseOfOpenAnalysis(const char* fanKey, const char* pumpKey) {
-  if (!state_.AnalysisModified || !state_.AnalysisActive() ||
-      !SystemDataComplete(state_, *form_)) {
+  if (!state_.AnalysisModified || !state_.AnalysisActive() || !SystemDataComplete(state_, *form_)) {
     return true;
   }
   const char* key = state_.PumpAnalysisActive ? pumpKey : fanKey;

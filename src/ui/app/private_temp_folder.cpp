@@ -31,9 +31,7 @@ void OnSignal(int signal) {
   [[maybe_unused]] const auto written = ::write(signalPipe[1], &number, 1);
 }
 
-bool ProcessRuns(qint64 pid) {
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
+bool ProcessRuns(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 #endif
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "model/analysis_state.h"
 #include "model/fatal_error.h"
 #include "model/product.h"
-#include "platform/system_locale.h"
 #include "platform/program_settings.h"
+#include "platform/system_locale.h"
 
 namespace kavro {
 
@@ -30,8 +30,7 @@ constexpr char kApplicationTitle[] = KAVRO_PRODUCT_NAME " (Advanced)";
 
 bool DisplayAvailable() {
 #ifdef Q_OS_LINUX
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-         std::getenv("QT_QPA_PLATFORM");
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 #else
   return true;
 #endif
@@ -66,10 +65,9 @@ int RunDesktop(int argc, char** argv, const CommandLine& commandLine) {
   EndCleanlyOnSignals(tempDir->path(), true);
   AnalysisState& state = GlobalAnalysisState();
   SystemLocale locale;
-  InitialiseAnalysisState(state,
-                          {QCoreApplication::applicationDirPath().toStdString(),
-                           tempDir->path().toStdString()},
-                          locale);
+  InitialiseAnalysisState(
+      state, {QCoreApplication::applicationDirPath().toStdString(), tempDir->path().toStdString()},
+      locale);
   state.CommandLineFile = commandLine.File;
   SetFatalErrorHandler(ShowFatalError);
 
@@ -90,25 +88,19 @@ int RunProgram(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const CommandLine commandLine = ParseCommandLine(arguments);
   switch (commandLine.RunMode) {
-    case CommandLine::Mode::Help:
-      std::fputs(UsageText().c_str(), stdout);
-      return EXIT_SUCCESS;
-    case CommandLine::Mode::Version:
-      std::puts(KAVRO_VERSION);
-      return EXIT_SUCCESS;
+    case CommandLine::Mode::Help: std::fputs(UsageText().c_str(), stdout); return EXIT_SUCCESS;
+    case CommandLine::Mode::Version: std::puts(KAVRO_VERSION); return EXIT_SUCCESS;
     case CommandLine::Mode::Invalid:
       std::fprintf(stderr, "kavro-tallowin: %s\n\n%s", commandLine.Error.c_str(),
                    UsageText().c_str());
       return 2;
     case CommandLine::Mode::Results:
       return RunResultsCommand(argc, argv, commandLine.Inputs, commandLine.DutyLog);
-    case CommandLine::Mode::Summary:
-      return RunSummaryCommand(argc, argv, commandLine.Inputs);
+    case CommandLine::Mode::Summary: return RunSummaryCommand(argc, argv, commandLine.Inputs);
     case CommandLine::Mode::Export:
       return RunExportCommand(argc, argv, commandLine.ExportFormat, commandLine.ExportOutput,
                               commandLine.File);
-    case CommandLine::Mode::Desktop:
-      break;
+    case CommandLine::Mode::Desktop: break;
   }
   return RunDesktop(argc, argv, commandLine);
 }

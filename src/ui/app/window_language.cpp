@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "i18n/language.h"
-#include "platform/message_tables.h"
 #include "model/analysis_state.h"
+#include "platform/message_tables.h"
 
 namespace kavro {
 
@@ -64,9 +64,7 @@ class LanguageFollower : public QObject {
   const AnalysisState& state_;
 };
 
-QString ToQString(const std::string& text) {
-  return QString::fromStdString(text);
-}
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // The text of a row in the table's active column, English where that is empty; nothing when
 // the row is missing or empty in both.

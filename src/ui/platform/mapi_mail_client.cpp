@@ -22,9 +22,7 @@ namespace kavro {
 namespace {
 
 // Simple MAPI takes texts in the ANSI code page.
-QByteArray Ansi(const std::string& utf8) {
-  return QString::fromStdString(utf8).toLocal8Bit();
-}
+QByteArray Ansi(const std::string& utf8) { return QString::fromStdString(utf8).toLocal8Bit(); }
 
 }  // namespace
 

@@ -49,7 +49,8 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
   const StoredOptions defaults;
   for (int i = 0; i < kReportOptionCount; ++i) {
     const QByteArray name = "L" + QByteArray::number(i + 1);
-    options.ReportOptions[i] = Value("PROGRAM", name.constData(), defaults.ReportOptions[i]).toBool();
+    options.ReportOptions[i] =
+        Value("PROGRAM", name.constData(), defaults.ReportOptions[i]).toBool();
   }
   // Settings from before "Use custom logo" took effect name a logo without the switch: their
   // report keeps its logo.
@@ -63,12 +64,10 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
   options.Co2FactorKgPerKWh = StoredCo2Factor(Value("PROGRAM", "CO2", kDefaultCo2Factor));
   options.ShowAllMethodsPage = Value("PROGRAM", "LAM", defaults.ShowAllMethodsPage).toBool();
   options.ShowCo2InSavingsBox = Value("PROGRAM", "LCO2", defaults.ShowCo2InSavingsBox).toBool();
-  options.PreparedBy = Value("USER", "PREP", QString::fromStdString(options.PreparedBy))
-                           .toString()
-                           .toStdString();
-  options.CompanyInfo = Value("USER", "CPINFO", QString::fromStdString(options.CompanyInfo))
-                            .toString()
-                            .toStdString();
+  options.PreparedBy =
+      Value("USER", "PREP", QString::fromStdString(options.PreparedBy)).toString().toStdString();
+  options.CompanyInfo =
+      Value("USER", "CPINFO", QString::fromStdString(options.CompanyInfo)).toString().toStdString();
 
   UnitSelection& units = state.Units;
   units.FanPressureUnit = Limited(Value("PROGRAM", "FPU", 0).toInt(), 4);
@@ -79,8 +78,8 @@ void ProgramSettings::LoadOptions(AnalysisState& state, LocaleProvider& locale) 
   units.PowerUnitLabel = PowerUnitRow(units).SetupCaption;
   units.CurrencyIndex = Limited(Value("PROGRAM", "CRU", 0).toInt(), 3);
   options.CustomCurrency = Value("PROGRAM", "CCT", QStringLiteral("-")).toString().toStdString();
-  const std::string symbol =
-      CurrencySymbolFor(units.CurrencyIndex, CutText(options.CustomCurrency, kCustomCurrencyLength));
+  const std::string symbol = CurrencySymbolFor(
+      units.CurrencyIndex, CutText(options.CustomCurrency, kCustomCurrencyLength));
   units.CurrencySymbol = std::string_view(symbol);
 
   ApplyNumberFormat(state, Limited(Value("PROGRAM", "NTU", 0).toInt(), 2), locale);
@@ -136,7 +135,8 @@ std::array<bool, kChartSelectionCount> ProgramSettings::ChartSelections() const 
   return selections;
 }
 
-void ProgramSettings::SaveChartSelections(const std::array<bool, kChartSelectionCount>& selections) {
+void ProgramSettings::SaveChartSelections(
+    const std::array<bool, kChartSelectionCount>& selections) {
   for (int i = 0; i < kChartSelectionCount; ++i) {
     const QByteArray name = "G" + QByteArray::number(i + 1);
     SetValue("PRG", name.constData(), selections[i]);

@@ -26,8 +26,8 @@ void UseProcessLanguage(bool german) {
 }
 
 void SystemLocale::SetProcessSeparators(const NumberSeparators& separators) {
-  QLocale::setDefault(ProcessLocale(QLocale().language() == QLocale::German,
-                                    separators.DecimalSeparator == ","));
+  QLocale::setDefault(
+      ProcessLocale(QLocale().language() == QLocale::German, separators.DecimalSeparator == ","));
 }
 
 }  // namespace kavro

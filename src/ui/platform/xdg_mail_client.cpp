@@ -29,18 +29,12 @@ QString AddressArgument(const std::string& address) {
 
 int XdgEmailResult(int exitCode) {
   switch (exitCode) {
-    case kXdgSuccess:
-      return kMailSuccess;
-    case kXdgSyntaxError:
-      return kMailInvalidMessage;
-    case kXdgFileMissing:
-      return kMailAttachmentNotFound;
-    case kXdgToolMissing:
-      return kMailNotAvailable;
-    case kXdgNoPermission:
-      return kMailAttachmentOpenFailure;
-    default:
-      return kMailClientFailed;  // 4, the mail tool failed, and anything unforeseen
+    case kXdgSuccess: return kMailSuccess;
+    case kXdgSyntaxError: return kMailInvalidMessage;
+    case kXdgFileMissing: return kMailAttachmentNotFound;
+    case kXdgToolMissing: return kMailNotAvailable;
+    case kXdgNoPermission: return kMailAttachmentOpenFailure;
+    default: return kMailClientFailed;  // 4, the mail tool failed, and anything unforeseen
   }
 }
 

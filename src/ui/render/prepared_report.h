@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/product.h"
-#include "render/report_data.h"
 #include "output/report_objects.h"
+#include "render/report_data.h"
 
 namespace kavro {
 

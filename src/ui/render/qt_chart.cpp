@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/qt_colours.h"
 #include "output/chart_model.h"
+#include "platform/qt_colours.h"
 
 namespace kavro {
 

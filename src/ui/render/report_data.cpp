@@ -6,11 +6,11 @@
 
 #include "calc/baselines.h"
 #include "i18n/language.h"
-#include "platform/message_tables.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
+#include "model/form_texts.h"
 #include "model/number_format.h"
 #include "model/units.h"
+#include "platform/message_tables.h"
 
 namespace kavro {
 
@@ -19,19 +19,11 @@ namespace {
 constexpr int kKilowattDecimals = 3;
 constexpr int kPaybackDecimals = 2;
 
-ReportDataValue Number(double value, int decimals = 0) {
-  return {value, decimals, {}};
-}
-ReportDataValue Text(const QString& text) {
-  return {std::nullopt, 0, text};
-}
-ReportDataValue Text(const std::string& text) {
-  return Text(QString::fromStdString(text));
-}
+ReportDataValue Number(double value, int decimals = 0) { return {value, decimals, {}}; }
+ReportDataValue Text(const QString& text) { return {std::nullopt, 0, text}; }
+ReportDataValue Text(const std::string& text) { return Text(QString::fromStdString(text)); }
 
-double Kilowatts(double horsepower) {
-  return horsepower * kKilowattPerHorsepower;
-}
+double Kilowatts(double horsepower) { return horsepower * kKilowattPerHorsepower; }
 
 // Words of the data sheet in the report's language, among the translation holder's other
 // strings.
@@ -312,11 +304,11 @@ ReportDataTable AllMethods(const Source& source) {
   const double factor = source.State.Options.Co2FactorKgPerKWh;
   const bool co2 = Co2Kg(0.0, factor).has_value();
   const QString perYear = source.Currency();
-  ReportDataTable table{w("XLS_ALL_METHODS"),
-                        {w("XLS_METHOD"), w("XLS_ANNUAL_ENERGY"), w("XLS_ANNUAL_COST").arg(perYear),
-                         w("XLS_SAVED"), w("XLS_COST_SAVINGS").arg(perYear),
-                         w("XLS_PAYBACK_YEARS")},
-                        {}};
+  ReportDataTable table{
+      w("XLS_ALL_METHODS"),
+      {w("XLS_METHOD"), w("XLS_ANNUAL_ENERGY"), w("XLS_ANNUAL_COST").arg(perYear), w("XLS_SAVED"),
+       w("XLS_COST_SAVINGS").arg(perYear), w("XLS_PAYBACK_YEARS")},
+      {}};
   if (co2) table.Headings.push_back(w("XLS_CO2_SAVED"));
   table.Headings.push_back(w("XLS_CHOSEN"));
   for (const BaselineFigures& figures : EveryBaseline(source.State)) {

@@ -5,11 +5,11 @@
 #include <QLocale>
 
 #include "i18n/language.h"
-#include "platform/message_tables.h"
-#include "model/form_texts.h"
 #include "model/analysis_state.h"
-#include "platform/picture_file.h"
+#include "model/form_texts.h"
 #include "output/report_content.h"
+#include "platform/message_tables.h"
+#include "platform/picture_file.h"
 #include "render/report_data.h"
 
 namespace kavro {

@@ -2,8 +2,8 @@
 
 #include <QDate>
 
-#include "render/prepared_report.h"
 #include "output/report_template.h"
+#include "render/prepared_report.h"
 
 namespace kavro {
 

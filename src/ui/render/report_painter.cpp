@@ -50,8 +50,7 @@ void PaintText(QPainter& painter, const PreparedObject& object, const QRectF& pr
   painter.setFont(ReportTextFont(object));
   painter.setPen(Qt::black);
   const QSizeF box = fitted.Rect.size() / kMmPerTextPixel;
-  painter.drawText(QRectF(QPointF(0, 0), box), Flags(object),
-                   fitted.Lines.join(QLatin1Char('\n')));
+  painter.drawText(QRectF(QPointF(0, 0), box), Flags(object), fitted.Lines.join(QLatin1Char('\n')));
   painter.restore();
 }
 
@@ -77,12 +76,8 @@ void PaintReportPage(QPainter& painter, const PreparedPage& page, const QRectF& 
   for (const PreparedObject& object : page.Objects) {
     const QRectF rect = OnDevice(object.Rect, dotsPerMm);
     switch (object.Kind) {
-      case ReportObjectKind::Text:
-        PaintText(painter, object, printable, dotsPerMm);
-        break;
-      case ReportObjectKind::Picture:
-        PaintPicture(painter, object, rect);
-        break;
+      case ReportObjectKind::Text: PaintText(painter, object, printable, dotsPerMm); break;
+      case ReportObjectKind::Picture: PaintPicture(painter, object, rect); break;
       case ReportObjectKind::Rectangle:
         painter.setPen(object.Frame ? QPen(kSilver, pixel) : QPen(Qt::NoPen));
         painter.setBrush(object.Filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));

@@ -53,8 +53,7 @@ ReportTemplateObject ReadObject(QXmlStreamReader& xml, ReportObjectKind kind) {
   } else if (kind == ReportObjectKind::Picture) {
     while (xml.readNextStartElement()) {
       if (xml.name() == u"data") {
-        object.PictureData =
-            QByteArray::fromBase64(xml.readElementText().toLatin1()).toStdString();
+        object.PictureData = QByteArray::fromBase64(xml.readElementText().toLatin1()).toStdString();
       } else {
         xml.skipCurrentElement();
       }

@@ -9,15 +9,15 @@
 #include <cmath>
 #include <map>
 
-#include "workflow/wizard.h"
-#include "calc/baselines.h"
 #include "app/qt_dialog_texts.h"
+#include "calc/baselines.h"
 #include "model/product.h"
 #include "render/export/report_engines.h"
 #include "support/main_window_fixture.h"
 #include "support/report_fixture.h"
 #include "support/system_python.h"
 #include "workbook_readers.h"
+#include "workflow/wizard.h"
 
 namespace kavro {
 namespace {
@@ -38,9 +38,7 @@ struct ExampleCase {
   bool AllMethods = false;  // the report option of the page of every control method
 };
 
-void PrintTo(const ExampleCase& c, std::ostream* out) {
-  *out << c.Name;
-}
+void PrintTo(const ExampleCase& c, std::ostream* out) { *out << c.Name; }
 
 // The cells of one sheet as the reader gave them.
 class Sheet {
@@ -265,10 +263,11 @@ TEST_P(ExampleWorkbook, TheDataSheetHoldsTheAnalysisAsTables) {
 TEST_P(ExampleWorkbook, ThePageOfEveryControlMethodIsASheetOfNumbers) {
   const bool shown = GetParam().AllMethods;
   ASSERT_EQ(report.Pages[1].Name == "ALL_METHODS_PAGE", shown);
-  EXPECT_EQ(sheets.back().Holding(German() ? "Alle Regelverfahren im Vergleich"
-                                           : "All control methods compared")
-                .size(),
-            shown ? 1u : 0u);
+  EXPECT_EQ(
+      sheets.back()
+          .Holding(German() ? "Alle Regelverfahren im Vergleich" : "All control methods compared")
+          .size(),
+      shown ? 1u : 0u);
   if (!shown) return;
   const Sheet& page = sheets[1];
   const double factor = state->Options.Co2FactorKgPerKWh;

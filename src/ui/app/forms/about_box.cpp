@@ -50,8 +50,8 @@ AboutBox::~AboutBox() = default;
 void AboutBox::showEvent(QShowEvent* event) {
   ui_->VersionNumber->setText(QStringLiteral(KAVRO_VERSION));
   // The picture carries a line of text in the box's language, set as it is shown.
-  ui_->ProductImage->setPixmap(ProductPicture(QString::fromStdString(
-      WindowTable(*this).Text(kOtherStrings, "ProductImage.ProductLine"))));
+  ui_->ProductImage->setPixmap(ProductPicture(
+      QString::fromStdString(WindowTable(*this).Text(kOtherStrings, "ProductImage.ProductLine"))));
   const QString address = QString::fromLatin1(kMakerWebAddress);
   ui_->WebLink->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
   QDialog::showEvent(event);

@@ -77,9 +77,7 @@ std::optional<QString> CompanyLogoDialog::Run(const QString& path) {
   return std::nullopt;
 }
 
-bool CompanyLogoDialog::PictureShown() const {
-  return !ui_->LogoImage->isHidden();
-}
+bool CompanyLogoDialog::PictureShown() const { return !ui_->LogoImage->isHidden(); }
 
 void CompanyLogoDialog::SelectFile() {
   const QString chosen = hooks_.ChoosePicture(this);

@@ -132,11 +132,10 @@ void DutyLogDialog::Prepare(const DutyLogContext& context) {
   if (ui_->StoppedLevel->text().isEmpty()) {
     ui_->StoppedLevel->setText(QString::fromStdString(FormatGroupedNumber(0, 0, separators)));
   }
-  ui_->DesignFlow->setText(
-      context_.DesignFlow > 0
-          ? QString::fromStdString(FormatGroupedNumber(context_.DesignFlow, 0, separators)) +
-                QLatin1Char(' ') + context_.FlowUnit
-          : QString());
+  ui_->DesignFlow->setText(context_.DesignFlow > 0 ? QString::fromStdString(FormatGroupedNumber(
+                                                         context_.DesignFlow, 0, separators)) +
+                                                         QLatin1Char(' ') + context_.FlowUnit
+                                                   : QString());
   ShowEnabledStates();
   ShowHistogram();
   // The bands or the design flow may have changed since the last reading.
@@ -206,14 +205,13 @@ void DutyLogDialog::FillColumnChoices(const LogPreview& preview) {
 }
 
 void DutyLogDialog::ShowFormat(const LogFormat& format) {
-  const char* delimiter = format.Delimiter == ';' ? "IDS_41" : format.Delimiter == '\t'
-                                                                  ? "IDS_42"
-                                                                  : "IDS_40";
-  ui_->DetectedFormat->setText(Text(delimiter) + QStringLiteral(", ") +
-                               Text(format.DecimalComma ? "IDS_44" : "IDS_43") +
-                               QStringLiteral(", ") +
-                               Text(format.HeaderRow ? "IDS_45" : "IDS_46") +
-                               QStringLiteral(", ") + QString::fromLatin1(EncodingName(format.Encoding)));
+  const char* delimiter = format.Delimiter == ';'    ? "IDS_41"
+                          : format.Delimiter == '\t' ? "IDS_42"
+                                                     : "IDS_40";
+  ui_->DetectedFormat->setText(
+      Text(delimiter) + QStringLiteral(", ") + Text(format.DecimalComma ? "IDS_44" : "IDS_43") +
+      QStringLiteral(", ") + Text(format.HeaderRow ? "IDS_45" : "IDS_46") + QStringLiteral(", ") +
+      QString::fromLatin1(EncodingName(format.Encoding)));
 }
 
 // The reading the choices ask for; `problem`, when given, names a choice that is no number.
@@ -232,7 +230,8 @@ DutyLogRequest DutyLogDialog::Request(QString* problem) const {
   }
   if (ui_->TimeColumn->count() > 0) {
     const int time = ui_->TimeColumn->currentIndex();
-    request.TimeColumn.How = time <= 0 ? LogColumnChoice::Kind::None : LogColumnChoice::Kind::Number;
+    request.TimeColumn.How =
+        time <= 0 ? LogColumnChoice::Kind::None : LogColumnChoice::Kind::Number;
     request.TimeColumn.Number = time;
   }
   if (ui_->ValueColumn->currentIndex() >= 0) {
@@ -311,8 +310,10 @@ void DutyLogDialog::ReadFinished() {
   ui_->ReadProgress->hide();
   const DutyLogImport& import = *finished_;
   static const std::map<DutyLogOutcome, const char*> kFailures{
-      {DutyLogOutcome::CannotRead, "IDS_10"},     {DutyLogOutcome::NoSuchColumn, "IDS_11"},
-      {DutyLogOutcome::NoValueColumn, "IDS_12"},  {DutyLogOutcome::CannotConvert, "IDS_13"},
+      {DutyLogOutcome::CannotRead, "IDS_10"},
+      {DutyLogOutcome::NoSuchColumn, "IDS_11"},
+      {DutyLogOutcome::NoValueColumn, "IDS_12"},
+      {DutyLogOutcome::CannotConvert, "IDS_13"},
       {DutyLogOutcome::Cancelled, "IDS_16"}};
   QString status;
   if (const auto failure = kFailures.find(import.Outcome); failure != kFailures.end()) {
@@ -349,9 +350,9 @@ void DutyLogDialog::ShowCounts() {
   ui_->SkippedValue->setText(whole(counts.Skipped));
   ui_->GapsValue->setText(result.Timed ? whole(counts.Gaps) : QString());
   ui_->HoursValue->setText(shown && result.Timed ? Number(counts.HoursCovered, 2) : QString());
-  ui_->StoppedShareValue->setText(
-      shown && counts.Used > 0 ? Number(counts.StoppedShare * 100, 1) + QStringLiteral(" %")
-                               : QString());
+  ui_->StoppedShareValue->setText(shown && counts.Used > 0
+                                      ? Number(counts.StoppedShare * 100, 1) + QStringLiteral(" %")
+                                      : QString());
   QStringList lines;
   for (const SkippedLogRow& row : result.FirstSkipped) {
     lines << Text("IDS_27").arg(row.Line).arg(Text(FaultKey(row.Fault)));

@@ -60,9 +60,9 @@ void DutyLogHistogram::Show(const std::array<int, kDutyBands>& bandFlowPercent,
     loggedBars.back() += logged ? (*logged)[band] : 0;
     currentBars.back() += current[band];
   }
-  const int highest = static_cast<int>(
-      std::max(*std::max_element(loggedBars.begin(), loggedBars.end()),
-               *std::max_element(currentBars.begin(), currentBars.end())));
+  const int highest =
+      static_cast<int>(std::max(*std::max_element(loggedBars.begin(), loggedBars.end()),
+                                *std::max_element(currentBars.begin(), currentBars.end())));
   logged_->setLabel(texts.Logged);
   current_->setLabel(texts.Current);
   SetBars(*logged_, loggedBars);

@@ -3,8 +3,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
-#include <QValueAxis>
 #include <QString>
+#include <QValueAxis>
 #include <array>
 #include <optional>
 

@@ -9,9 +9,8 @@ namespace kavro {
 
 namespace {
 // In tab order.
-constexpr std::array<std::string_view, 6> kTabCharts{"PowerChart1",   "PowerChart2",
-                                                     "PayBackChart1", "DutyChart3",
-                                                     "ControlChart2", "BaselineChart"};
+constexpr std::array<std::string_view, 6> kTabCharts{
+    "PowerChart1", "PowerChart2", "PayBackChart1", "DutyChart3", "ControlChart2", "BaselineChart"};
 }  // namespace
 
 GraphPanel::GraphPanel(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::GraphPanel>()) {

@@ -3,8 +3,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "i18n/language.h"
 #include "app/window_language.h"
+#include "i18n/language.h"
 #include "model/analysis_state.h"
 #include "platform/program_settings.h"
 #include "storage/setup_choices.h"
@@ -93,9 +93,7 @@ int ProgramSetupDialog::Run(AnalysisState& state, ProgramSettings& settings, Loc
   return exec();
 }
 
-int ProgramSetupDialog::CurrentPage() const {
-  return ui_->PageControl->currentIndex();
-}
+int ProgramSetupDialog::CurrentPage() const { return ui_->PageControl->currentIndex(); }
 
 void ProgramSetupDialog::ShowPage(int page) {
   ui_->PageControl->setCurrentIndex(page);
@@ -202,9 +200,9 @@ bool ProgramSetupDialog::Co2FactorAccepted() {
   if (Co2FactorFromText(ui_->CO2FACTOR->text().toStdString(), separators)) return true;
   const QString factor =
       QString::fromStdString(Co2FactorText(state_->Options.Co2FactorKgPerKWh, separators));
-  const QString message = QString::fromStdString(WindowTable(*this).LookUpText("IDS_1"))
-                              .arg(QString::fromStdString(Co2FactorText(kMostCo2Factor, separators)),
-                                   factor);
+  const QString message =
+      QString::fromStdString(WindowTable(*this).LookUpText("IDS_1"))
+          .arg(QString::fromStdString(Co2FactorText(kMostCo2Factor, separators)), factor);
   ui_->CO2FACTOR->setText(factor);
   ShowPage(kUnitsPage);
   if (logoHooks_.Warn) logoHooks_.Warn(this, message);

@@ -22,8 +22,8 @@ struct SetupChoices;
 class TranslationTable;
 
 // Program Setup: preferences, report layout, engineering units (with the CO2 emission factor),
-// currency and number notation on five pages. "&Save and Exit" stores the choices and applies them at once; "&Cancel" keeps
-// everything as it was.
+// currency and number notation on five pages. "&Save and Exit" stores the choices and applies them
+// at once; "&Cancel" keeps everything as it was.
 class ProgramSetupDialog : public QDialog {
   Q_OBJECT
 

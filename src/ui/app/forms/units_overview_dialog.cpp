@@ -47,9 +47,7 @@ int UnitsOverviewDialog::Run(const AnalysisState& state) {
   return choice_;
 }
 
-bool UnitsOverviewDialog::ShowAgain() const {
-  return ui_->EngWindow->isChecked();
-}
+bool UnitsOverviewDialog::ShowAgain() const { return ui_->EngWindow->isChecked(); }
 
 void UnitsOverviewDialog::Choose(int choice) {
   choice_ = choice;

@@ -15,8 +15,8 @@ bool SaveExportFile(const QString& path, const QByteArray& bytes, QString* error
   const WriteOutcome outcome =
       WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (outcome.Ok()) return true;
-  return ExportFailed(error, QStringLiteral("%1: %2").arg(
-                                 path, QString::fromLocal8Bit(outcome.Reason().c_str())));
+  return ExportFailed(
+      error, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(outcome.Reason().c_str())));
 }
 
 }  // namespace kavro

@@ -8,9 +8,7 @@
 namespace kavro {
 
 // Appends numbers and texts in the little-endian layout of the Office binary formats.
-inline void PutU8(QByteArray& out, std::uint8_t value) {
-  out.append(static_cast<char>(value));
-}
+inline void PutU8(QByteArray& out, std::uint8_t value) { out.append(static_cast<char>(value)); }
 
 inline void PutU16(QByteArray& out, std::uint16_t value) {
   PutU8(out, value & 0xFF);

@@ -27,9 +27,7 @@ constexpr std::size_t kMostRows = 65536;
 // Objects far off the sheet (a broken template) are pulled in, so the grid stays small.
 constexpr double kFarthestMm = 5000;
 
-double OnSheet(double mm) {
-  return std::isfinite(mm) ? std::clamp(mm, 0.0, kFarthestMm) : 0.0;
-}
+double OnSheet(double mm) { return std::isfinite(mm) ? std::clamp(mm, 0.0, kFarthestMm) : 0.0; }
 
 QRectF OnSheet(const QRectF& rect) {
   const QRectF normal = rect.normalized();
@@ -100,12 +98,9 @@ struct GridText {
 
 double AnchorOf(const GridText& text) {
   switch (text.Object->Align) {
-    case ReportAlign::Right:
-      return text.Rect.right();
-    case ReportAlign::Center:
-      return text.Rect.center().x();
-    case ReportAlign::Left:
-      break;
+    case ReportAlign::Right: return text.Rect.right();
+    case ReportAlign::Center: return text.Rect.center().x();
+    case ReportAlign::Left: break;
   }
   return text.Rect.left();
 }

@@ -25,14 +25,8 @@ struct EncodedPicture {
 EncodedPicture EncodePicture(const PreparedObject& picture, PictureFormat format);
 
 // Millimetres to points, twips and pixels at 96 dpi, the units the documents use.
-inline double MmToPoints(double mm) {
-  return mm * 72.0 / 25.4;
-}
-inline double MmToTwips(double mm) {
-  return mm * 1440.0 / 25.4;
-}
-inline double MmToPixels(double mm) {
-  return mm * 96.0 / 25.4;
-}
+inline double MmToPoints(double mm) { return mm * 72.0 / 25.4; }
+inline double MmToTwips(double mm) { return mm * 1440.0 / 25.4; }
+inline double MmToPixels(double mm) { return mm * 96.0 / 25.4; }
 
 }  // namespace kavro

@@ -22,9 +22,7 @@ QByteArray Number(double value) {
   return QByteArray::number(static_cast<qint64>(std::lround(value)));
 }
 
-QByteArray Twips(double mm) {
-  return Number(MmToTwips(mm));
-}
+QByteArray Twips(double mm) { return Number(MmToTwips(mm)); }
 
 // Text for RTF: markup characters escaped, line breaks as \line, anything past ASCII as a
 // Unicode escape with its Windows-1252 byte (or "?") for readers without Unicode.
@@ -70,15 +68,9 @@ QByteArray TextFrame(const PreparedObject& object, const QRectF& printable) {
   if (fitted.Lines.isEmpty()) return {};
   QByteArray out = Frame(fitted.Rect, false);
   switch (object.Align) {
-    case ReportAlign::Left:
-      out += "\\ql";
-      break;
-    case ReportAlign::Right:
-      out += "\\qr";
-      break;
-    case ReportAlign::Center:
-      out += "\\qc";
-      break;
+    case ReportAlign::Left: out += "\\ql"; break;
+    case ReportAlign::Right: out += "\\qr"; break;
+    case ReportAlign::Center: out += "\\qc"; break;
   }
   if (object.Frame) out += "\\box\\brdrs\\brdrw15\\brdrcf2";
   out += "\\f0\\fs" + HalfPoints(object.FontPx);

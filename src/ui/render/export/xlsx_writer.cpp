@@ -33,15 +33,9 @@ lxw_format* NewFormat(lxw_workbook* workbook, const SheetCellStyle& style) {
   if (style.Bold) format_set_bold(format);
   if (style.Underline) format_set_underline(format, LXW_UNDERLINE_SINGLE);
   switch (style.Align) {
-    case ReportAlign::Left:
-      format_set_align(format, LXW_ALIGN_LEFT);
-      break;
-    case ReportAlign::Right:
-      format_set_align(format, LXW_ALIGN_RIGHT);
-      break;
-    case ReportAlign::Center:
-      format_set_align(format, LXW_ALIGN_CENTER);
-      break;
+    case ReportAlign::Left: format_set_align(format, LXW_ALIGN_LEFT); break;
+    case ReportAlign::Right: format_set_align(format, LXW_ALIGN_RIGHT); break;
+    case ReportAlign::Center: format_set_align(format, LXW_ALIGN_CENTER); break;
   }
   format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
   if (style.Wrap) format_set_text_wrap(format);
