@@ -5,6 +5,7 @@
 
 #include "input/field_binding.h"
 #include "model/analysis_state.h"
+#include "model/concat.h"
 #include "model/form_texts.h"
 
 namespace kavro {
@@ -84,11 +85,11 @@ std::string DutyCaption(const FormTexts& form, int parameter) {
   const bool time = parameter >= 10 && parameter <= 19;
   const int row = time ? parameter - 10 : parameter - 60;
   const std::string column = AsName(form.Text(time ? "DutyTime_Header" : "DutyFlow_Header"));
-  const std::string flow = form.Text("A1" + std::to_string(60 + row));
+  const std::string flow = form.Text(Numbered("A1", 60 + row));
   const std::string box = AsName(form.Text("DutyCycle_Box"));
   if (column.empty()) return {};
-  return box + (box.empty() ? "" : ": ") + column + " " + std::to_string(row + 1) +
-         (time && !flow.empty() ? " (" + flow + " %)" : "");
+  return Concat(box, box.empty() ? "" : ": ", column, " ", std::to_string(row + 1),
+                time && !flow.empty() ? Concat(" (", flow, " %)") : "");
 }
 
 }  // namespace
