@@ -7,9 +7,9 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
-const test::Component kAdvancedGraph[] = {
+const form_checks::Component kAdvancedGraph[] = {
     {"Chart2", Kind::Frame},
     {"BitBtn35", Kind::Button, "Print Graph"},
     {"BitBtn36", Kind::Button, "&Go Back to Advanced Mode"},
@@ -18,12 +18,12 @@ const test::Component kAdvancedGraph[] = {
 TEST(AdvancedGraphPanel, CarriesTheEnlargedChartAndItsButtons) {
   AdvancedGraphPanel panel;
   EXPECT_EQ(panel.objectName(), "ADVANCEDGRAPH");
-  test::ExpectComponents(panel, kAdvancedGraph);
+  form_checks::ExpectComponents(panel, kAdvancedGraph);
 }
 
 TEST(AdvancedGraphPanel, ChartFillsThePageAboveTheButtons) {
   AdvancedGraphPanel panel;
-  test::ExpectTidyLayout(panel, test::kPageSize);
+  form_checks::ExpectTidyLayout(panel, form_checks::kPageSize);
   const QSize chart = panel.findChild<QWidget*>("Chart2")->size();
   EXPECT_GE(chart.width(), 737);
   EXPECT_GE(chart.height(), 361);

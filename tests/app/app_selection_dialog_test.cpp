@@ -9,9 +9,9 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
-const test::Component kAppSelection[] = {
+const form_checks::Component kAppSelection[] = {
     {"AppSel_Caption", Kind::Label},
     {"FanApplicationButton", Kind::Button, "Fan Application Energy Analysis"},
     {"PumpApplicationButton", Kind::Button, "Pump Application Energy Analysis"},
@@ -21,8 +21,8 @@ const test::Component kAppSelection[] = {
 TEST(AppSelectionDialog, OffersFanAndPumpAtAFixedSize) {
   AppSelectionDialog dialog;
   EXPECT_EQ(dialog.objectName(), "TAPPSEL2");
-  test::ExpectComponents(dialog, kAppSelection);
-  test::ExpectTidyLayout(dialog, dialog.sizeHint());
+  form_checks::ExpectComponents(dialog, kAppSelection);
+  form_checks::ExpectTidyLayout(dialog, dialog.sizeHint());
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 

@@ -13,9 +13,9 @@
 namespace kavro {
 namespace {
 
-using ::test::Kind;
+using form_checks::Kind;
 
-const ::test::Component kCompanyLogo[] = {
+const form_checks::Component kCompanyLogo[] = {
     {"LogoNote", Kind::Label, "Maximum size 250 x 100 pixels"},
     {"LogoImage", Kind::Label, std::nullopt, 0, true},
     {"SelectFileButton", Kind::Button, "&Select File"},
@@ -34,9 +34,9 @@ class CompanyLogoDialogTest : public test::SetupDialogTest {
 TEST_F(CompanyLogoDialogTest, IsTheCompanyLogoDialog) {
   EXPECT_EQ(logo.objectName(), "TCLG");
   EXPECT_EQ(logo.windowTitle(), "Company Logo");
-  ::test::ExpectComponents(logo, kCompanyLogo);
+  form_checks::ExpectComponents(logo, kCompanyLogo);
   logo.Prepare(Picture("logo.png", 200, 80));
-  ::test::ExpectTidyLayout(logo, logo.sizeHint());
+  form_checks::ExpectTidyLayout(logo, logo.sizeHint());
 }
 
 TEST_F(CompanyLogoDialogTest, ShowsTheCurrentLogoOnlyWhenItLoads) {

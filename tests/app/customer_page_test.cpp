@@ -9,9 +9,9 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
-const test::Component kCustomerPage[] = {
+const form_checks::Component kCustomerPage[] = {
     {"Project_Box", Kind::Group, "Project"},
     {"QNUM1Label", Kind::Label, "Project name:"},
     {"QNUM1", Kind::Edit, ""},
@@ -43,7 +43,7 @@ const test::Component kCustomerPage[] = {
 TEST(CustomerPage, CarriesTheProjectNameAndTheCustomerFields) {
   CustomerPage page;
   EXPECT_EQ(page.objectName(), "TabSheet1");
-  test::ExpectComponents(page, kCustomerPage);
+  form_checks::ExpectComponents(page, kCustomerPage);
   auto* project = page.findChild<QLineEdit*>("QNUM1");
   ASSERT_NE(project, nullptr);
   EXPECT_EQ(project->placeholderText(), "Enter project name here");
@@ -51,7 +51,7 @@ TEST(CustomerPage, CarriesTheProjectNameAndTheCustomerFields) {
 
 TEST(CustomerPage, FitsThePageArea) {
   CustomerPage page;
-  test::ExpectTidyLayout(page, test::kPageSize);
+  form_checks::ExpectTidyLayout(page, form_checks::kPageSize);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
 // Band rows top to bottom: 100 % flow with A160 / A110 down to 10 % with A169 / A119.
-std::vector<test::Component> DutyComponents() {
-  std::vector<test::Component> components = {
+std::vector<form_checks::Component> DutyComponents() {
+  std::vector<form_checks::Component> components = {
       {"DutyCycle_Box", Kind::Group, "Duty Cycle (%)"},
       {"DutyFlow_Header", Kind::Label, "Flow"},
       {"DutyTime_Header", Kind::Label, "Time"},
@@ -48,12 +48,12 @@ std::vector<test::Component> DutyComponents() {
 TEST(DutyCyclePanel, CarriesTheTenBandsAndTheOperatingTime) {
   DutyCyclePanel panel;
   EXPECT_EQ(panel.objectName(), "DutyCyclePanel");
-  test::ExpectComponents(panel, DutyComponents());
+  form_checks::ExpectComponents(panel, DutyComponents());
 }
 
 TEST(DutyCyclePanel, BandRowsRunFromFullFlowDown) {
   DutyCyclePanel panel;
-  panel.resize(test::kPageSize);
+  panel.resize(form_checks::kPageSize);
   panel.show();
   int lastTop = -1;
   for (int band = 160; band <= 169; ++band) {
@@ -70,7 +70,7 @@ TEST(DutyCyclePanel, BandRowsRunFromFullFlowDown) {
 
 TEST(DutyCyclePanel, FitsThePageArea) {
   DutyCyclePanel panel;
-  test::ExpectTidyLayout(panel, test::kPageSize);
+  form_checks::ExpectTidyLayout(panel, form_checks::kPageSize);
 }
 
 }  // namespace

@@ -25,13 +25,13 @@
 namespace kavro {
 namespace {
 
-using ::test::Kind;
+using form_checks::Kind;
 using Bands = std::array<int, kDutyBands>;
 
 constexpr Bands kDefaultFlows{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 constexpr Bands kDefaultShares{0, 0, 5, 16, 23, 23, 21, 9, 3, 0};
 
-const ::test::Component kDutyLog[] = {
+const form_checks::Component kDutyLog[] = {
     {"FileLabel", Kind::Label, "Log file:"},
     {"FileName", Kind::Edit, ""},
     {"FileButton", Kind::Button, "Ch&oose..."},
@@ -137,7 +137,7 @@ const std::string kWeekStart =
 TEST_F(DutyLogDialogTest, CarriesItsChoicesCountsAndButtons) {
   EXPECT_EQ(dialog.objectName(), "TDUTYLOG");
   EXPECT_EQ(dialog.windowTitle(), "Duty Cycle from Logged Data");
-  ::test::ExpectComponents(dialog, kDutyLog);
+  form_checks::ExpectComponents(dialog, kDutyLog);
   EXPECT_FALSE(Find<QPushButton>("ApplyButton")->isEnabled());
   EXPECT_EQ(Shown("DesignFlow"), "67,596 cfm");
   EXPECT_EQ(Find<QComboBox>("ValueKind")->count(), 4);
@@ -298,7 +298,7 @@ TEST_F(DutyLogDialogTest, FitsInGermanWithALogShown) {
   ASSERT_TRUE(ApplyLanguage(dialog, kGermanColumn));
   Open(Write("week.csv", kWeekStart));
   // The smallest screen the program is laid out for.
-  ::test::ExpectTidyLayout(dialog, QSize(1024, 700));
+  form_checks::ExpectTidyLayout(dialog, QSize(1024, 700));
 }
 
 }  // namespace

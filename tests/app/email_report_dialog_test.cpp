@@ -18,9 +18,9 @@
 namespace kavro {
 namespace {
 
-using ::test::Kind;
+using form_checks::Kind;
 
-const ::test::Component kEmailReport[] = {
+const form_checks::Component kEmailReport[] = {
     {"ToLabel", Kind::Label, "To:"},
     {"Addr", Kind::Edit, ""},
     {"SubjectLabel", Kind::Label, "Subject:"},
@@ -73,14 +73,14 @@ class EmailReportDialogTest : public testing::Test {
 TEST_F(EmailReportDialogTest, IsTheEmailDialog) {
   EXPECT_EQ(dialog.objectName(), "TEMAILREPORT");
   EXPECT_EQ(dialog.windowTitle(), "E-mail Report");
-  ::test::ExpectComponents(dialog, kEmailReport);
+  form_checks::ExpectComponents(dialog, kEmailReport);
   EXPECT_FALSE(Find<QPlainTextEdit>("Memo1")->isHidden());
   auto* formats = Find<QComboBox>("attachement");
   EXPECT_TRUE(formats->isHidden());
   ASSERT_EQ(formats->count(), 6);
   EXPECT_EQ(formats->itemText(0), "PDF Format");
   EXPECT_EQ(formats->itemText(5), "JPG Format");
-  ::test::ExpectTidyLayout(dialog, dialog.size());
+  form_checks::ExpectTidyLayout(dialog, dialog.size());
 
   std::vector<QString> order;
   QWidget* widget = Find<QLineEdit>("Addr");

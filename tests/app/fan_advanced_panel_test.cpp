@@ -7,14 +7,14 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
 constexpr int kFlow = 13;
 constexpr int kPressure = 7;
 constexpr int kEfficiency = 6;
 constexpr bool kHidden = true;
 
-const test::Component kFanAdvanced[] = {
+const form_checks::Component kFanAdvanced[] = {
     {"Advanced_Label", Kind::Label, "Fan Curve Data"},
     {"Curve_Eff", Kind::Group, "Fan Curve"},
     {"Label11", Kind::Label, "Flow"},
@@ -84,7 +84,7 @@ const test::Component kFanAdvanced[] = {
 TEST(FanAdvancedPanel, CarriesTheCurveAndEfficiencyPoints) {
   FanAdvancedPanel panel;
   EXPECT_EQ(panel.objectName(), "FanAdvanced");
-  test::ExpectComponents(panel, kFanAdvanced);
+  form_checks::ExpectComponents(panel, kFanAdvanced);
   EXPECT_EQ(panel.findChild<QWidget*>("BitBtn13")->toolTip(),
             "Restore default values for the advanced mode");
 }
@@ -103,13 +103,13 @@ TEST(FanAdvancedPanel, ShownOnlyFieldsStartDisabled) {
 
 TEST(FanAdvancedPanel, FitsThePageAreaWithAndWithoutTheNote) {
   FanAdvancedPanel panel;
-  test::ExpectTidyLayout(panel, test::kPageSize);
+  form_checks::ExpectTidyLayout(panel, form_checks::kPageSize);
   EXPECT_EQ(panel.findChild<QWidget*>("Chart1")->size(), QSize(355, 265));
   for (const char* name :
        {"BEVELNOTE", "NOTE1", "NOTE2", "Normalized_Caption", "H1", "H2", "H3", "Q1", "Q2", "Q3"}) {
     panel.findChild<QWidget*>(name)->show();
   }
-  test::ExpectTidyLayout(panel, test::kPageSize);
+  form_checks::ExpectTidyLayout(panel, form_checks::kPageSize);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "app/widget_form.h"
 
-namespace test {
+namespace kavro::form_checks {
 
 namespace {
 
@@ -115,4 +115,4 @@ void ExpectTidy(const QWidget& root) {
   }
 }
 
-}  // namespace test
+}  // namespace kavro::form_checks

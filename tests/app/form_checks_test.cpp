@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace test {
+namespace kavro::form_checks {
 namespace {
 
 // A laid-out caption plus two labels placed by hand; the second one where the case wants it.
@@ -65,4 +65,4 @@ TEST(FormChecks, CatchUnlistedWidgetsAndWrongCaptions) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace kavro::form_checks

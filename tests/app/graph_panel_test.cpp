@@ -15,20 +15,20 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
 // The components of each tab page (the tab bar's own scroll buttons are not the form's).
-const test::Component kPowerTab[] = {{"PowerChart1", Kind::Frame}};
-const test::Component kEnergyTab[] = {{"PowerChart2", Kind::Frame}};
-const test::Component kPaybackTab[] = {{"PayBackChart1", Kind::Frame},
-                                       {"DummyChart", Kind::Frame, std::nullopt, 0, true},
-                                       {"YearsLabel", Kind::Label, "Maximum:"}};
-const test::Component kDutyTab[] = {{"DutyChart3", Kind::Frame}};
-const test::Component kCurveTab[] = {{"ControlChart2", Kind::Frame}};
+const form_checks::Component kPowerTab[] = {{"PowerChart1", Kind::Frame}};
+const form_checks::Component kEnergyTab[] = {{"PowerChart2", Kind::Frame}};
+const form_checks::Component kPaybackTab[] = {{"PayBackChart1", Kind::Frame},
+                                              {"DummyChart", Kind::Frame, std::nullopt, 0, true},
+                                              {"YearsLabel", Kind::Label, "Maximum:"}};
+const form_checks::Component kDutyTab[] = {{"DutyChart3", Kind::Frame}};
+const form_checks::Component kCurveTab[] = {{"ControlChart2", Kind::Frame}};
 
 // A heading per column, the units below them, and a row per baseline: its button and figures.
-std::vector<test::Component> AllMethodsTab() {
-  std::vector<test::Component> components = {
+std::vector<form_checks::Component> AllMethodsTab() {
+  std::vector<form_checks::Component> components = {
       {"BaselineChart", Kind::Frame},
       {"BaselineMethodHeading", Kind::Label, "Control Method"},
       {"BaselineEnergyHeading", Kind::Label, "Annual Energy"},
@@ -60,14 +60,14 @@ std::vector<test::Component> AllMethodsTab() {
 TEST(GraphPanel, CarriesTheChartsAndButtons) {
   GraphPanel panel;
   EXPECT_EQ(panel.objectName(), "GraphPanel");
-  const std::vector<test::Component> allMethods = AllMethodsTab();
-  const std::pair<const char*, std::span<const test::Component>> pages[] = {
+  const std::vector<form_checks::Component> allMethods = AllMethodsTab();
+  const std::pair<const char*, std::span<const form_checks::Component>> pages[] = {
       {"TabSheet3", kPowerTab}, {"TabSheet4", kEnergyTab}, {"TabSheet9", kPaybackTab},
       {"TabSheet10", kDutyTab}, {"TabSheet11", kCurveTab}, {"TabSheet12", allMethods}};
   for (const auto& [page, components] : pages) {
     auto* tab = panel.findChild<QWidget*>(page);
     ASSERT_NE(tab, nullptr) << page;
-    test::ExpectComponents(*tab, components);
+    form_checks::ExpectComponents(*tab, components);
   }
   EXPECT_EQ(panel.findChild<QPushButton*>("BitBtn8")->text(), "&Go Back");
   EXPECT_EQ(panel.findChild<QPushButton*>("BitBtn15")->text(), "Print Graph");
@@ -123,13 +123,13 @@ TEST(GraphPanel, AllControlMethodsFitThePage) {
     if (label->text().isEmpty()) label->setText("-$ 12,345,678");
   }
   panel.findChild<QLabel*>("BaselineR1Payback")->setText("More than 5 years");
-  test::ExpectTidyLayout(panel, test::kPageSize);
+  form_checks::ExpectTidyLayout(panel, form_checks::kPageSize);
   EXPECT_GE(panel.findChild<QWidget*>("BaselineChart")->height(), 240);
 }
 
 TEST(GraphPanel, ChartsFillThePageAboveTheButtons) {
   GraphPanel panel;
-  test::ExpectTidyLayout(panel, test::kPageSize);
+  form_checks::ExpectTidyLayout(panel, form_checks::kPageSize);
   const QSize chart = panel.findChild<QWidget*>("PowerChart1")->size();
   EXPECT_GE(chart.width(), 705);
   EXPECT_GE(chart.height(), 370);

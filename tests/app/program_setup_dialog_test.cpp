@@ -29,9 +29,9 @@
 namespace kavro {
 namespace {
 
-using ::test::Kind;
+using form_checks::Kind;
 
-const ::test::Component kProgramSetup[] = {
+const form_checks::Component kProgramSetup[] = {
     {"PageTitle", Kind::Label, "1: Preferences"},
     {"StartupBox", Kind::Group, "Start-up"},
     {"L8", Kind::Check, "Introduction screen"},
@@ -127,7 +127,7 @@ TEST_F(ProgramSetupDialogTest, IsThePropertiesDialogWithFivePages) {
   EXPECT_EQ(dialog.windowTitle(), "Properties");
   EXPECT_EQ(dialog.minimumSize(), QSize(640, 480));
   EXPECT_EQ(dialog.maximumSize(), QSize(640, 480));
-  ::test::ExpectComponents(dialog, kProgramSetup);  // as designed, before it is filled
+  form_checks::ExpectComponents(dialog, kProgramSetup);  // as designed, before it is filled
   ASSERT_NE(Find<QPlainTextEdit>("PRBY"), nullptr);
   ASSERT_NE(Find<QPlainTextEdit>("CompanyInfo"), nullptr);
   auto* language = Find<QComboBox>("LanguageCombo");
@@ -140,13 +140,13 @@ TEST_F(ProgramSetupDialogTest, IsThePropertiesDialogWithFivePages) {
     SCOPED_TRACE(page);
     dialog.Prepare(*state, settings, locale, page);
     EXPECT_EQ(Find<QLabel>("PageTitle")->text(), titles[page]);
-    ::test::ExpectTidyLayout(dialog, QSize(640, 480));
+    form_checks::ExpectTidyLayout(dialog, QSize(640, 480));
   }
   state->PumpAnalysisActive = true;  // the notes show
   for (int page = 0; page < ProgramSetupDialog::kPageCount; ++page) {
     SCOPED_TRACE(page);
     dialog.Prepare(*state, settings, locale, page);
-    ::test::ExpectTidyLayout(dialog, QSize(640, 480));
+    form_checks::ExpectTidyLayout(dialog, QSize(640, 480));
   }
 }
 

@@ -7,9 +7,9 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
-const test::Component kSystemData[] = {
+const form_checks::Component kSystemData[] = {
     {"SystemDataSelection_Box", Kind::Group, "Calculated from the other three values"},
     {"S1", Kind::Radio, "Design Flow", 0, false, true},
     {"S2", Kind::Radio, "Design Efficiency"},
@@ -81,13 +81,13 @@ const test::Component kSystemData[] = {
 TEST(SystemDataPanel, CarriesEveryStep2Component) {
   SystemDataPanel panel;
   EXPECT_EQ(panel.objectName(), "Step2");
-  test::ExpectComponents(panel, kSystemData);
+  form_checks::ExpectComponents(panel, kSystemData);
   EXPECT_EQ(panel.findChild<QWidget*>("BitBtn38")->toolTip(), "Get help!");
 }
 
 TEST(SystemDataPanel, ChartPlacesHaveTheirDesignSizes) {
   SystemDataPanel panel;
-  panel.resize(test::kPageSize);
+  panel.resize(form_checks::kPageSize);
   panel.show();
   EXPECT_EQ(panel.findChild<QWidget*>("CurveChart")->size(), QSize(425, 203));
   EXPECT_EQ(panel.findChild<QWidget*>("DutyChart")->size(), QSize(161, 137));
@@ -95,7 +95,7 @@ TEST(SystemDataPanel, ChartPlacesHaveTheirDesignSizes) {
 
 TEST(SystemDataPanel, FitsThePageArea) {
   SystemDataPanel panel;
-  test::ExpectTidyLayout(panel, test::kPageSize);
+  form_checks::ExpectTidyLayout(panel, form_checks::kPageSize);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 namespace kavro {
 namespace {
 
-using test::Kind;
+using form_checks::Kind;
 
-const test::Component kUnitsOverview[] = {
+const form_checks::Component kUnitsOverview[] = {
     {"Overview_Caption", Kind::Label},
     {"General_Units_Box", Kind::Group, "Currency and Power"},
     {"CurrencyCaption", Kind::Label, "Currency:"},
@@ -52,8 +52,8 @@ class UnitsOverviewDialogTest : public testing::Test {
 TEST_F(UnitsOverviewDialogTest, IsTheProgramSetupOverview) {
   EXPECT_EQ(dialog.objectName(), "TEngForm");
   EXPECT_EQ(dialog.windowTitle(), "Program setup overview");
-  test::ExpectComponents(dialog, kUnitsOverview);
-  test::ExpectTidyLayout(dialog, dialog.sizeHint());
+  form_checks::ExpectComponents(dialog, kUnitsOverview);
+  form_checks::ExpectTidyLayout(dialog, dialog.sizeHint());
 }
 
 TEST_F(UnitsOverviewDialogTest, ShowsTheSetupCaptionsOfTheChosenUnits) {

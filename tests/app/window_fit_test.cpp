@@ -49,7 +49,7 @@ TEST_P(WindowFit, EveryPageIsWholeAndNothingOverlaps) {
     Settle();
     ASSERT_EQ(calcPanel()->currentIndex(), page);
     ExpectFaceWhole();
-    ::test::ExpectTidy(*calcPanel()->currentWidget());
+    form_checks::ExpectTidy(*calcPanel()->currentWidget());
   }
 }
 
@@ -64,7 +64,7 @@ TEST_P(WindowFit, TheTwoSpeedPanelCoversNoCostCaption) {
   Settle();
   ASSERT_TRUE(form().IsVisible("TwoSpeedMotorPanel"));
   ExpectFaceWhole();
-  ::test::ExpectTidy(*calcPanel()->currentWidget());
+  form_checks::ExpectTidy(*calcPanel()->currentWidget());
 }
 
 TEST_P(WindowFit, TheStartMenuIsWholeAndCentredOnLargeScreens) {

@@ -7,12 +7,13 @@
 #include "model/analysis_state.h"
 #include "model/arithmetic.h"
 #include "model/form_texts.h"
+#include "support/horsepower.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr double kKw = 0.746;
+using test::kKw;
 
 // A whole year spread over the default duty cycle, with tables whose input power is a simple
 // function of the row so that every band's energy can be written down.

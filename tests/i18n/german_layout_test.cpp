@@ -79,7 +79,7 @@ std::function<std::unique_ptr<QWidget>()> DialogInGerman() {
 
 void ExpectFits(QWidget& form, QSize size, Check check) {
   if (check == Check::Tidy) {
-    ::test::ExpectTidyLayout(form, size);
+    form_checks::ExpectTidyLayout(form, size);
   } else {
     test::ExpectLaidOutWithin(form, size);
   }
@@ -148,14 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"ProjectPanel", MainWindowPart<ProjectPanel>(), {1240, 40}, Check::LaidOut},
         FormCase{"MainMenu", MainWindowPart<MainMenu>(), {1240, 610}, Check::LaidOut},
         FormCase{"GuidePanel", MainWindowPart<GuidePanel>(), {1240, 650}, Check::LaidOut},
-        FormCase{"CustomerPage", MainWindowPart<CustomerPage>(), ::test::kPageSize, Check::Tidy},
-        FormCase{"SystemDataPanel", MainWindowPart<SystemDataPanel>(), ::test::kPageSize,
+        FormCase{"CustomerPage", MainWindowPart<CustomerPage>(), form_checks::kPageSize,
                  Check::Tidy},
-        FormCase{"DutyCyclePanel", MainWindowPart<DutyCyclePanel>(), ::test::kPageSize,
+        FormCase{"SystemDataPanel", MainWindowPart<SystemDataPanel>(), form_checks::kPageSize,
                  Check::Tidy},
-        FormCase{"FanAdvancedPanel", MainWindowPart<FanAdvancedPanel>(), ::test::kPageSize,
+        FormCase{"DutyCyclePanel", MainWindowPart<DutyCyclePanel>(), form_checks::kPageSize,
+                 Check::Tidy},
+        FormCase{"FanAdvancedPanel", MainWindowPart<FanAdvancedPanel>(), form_checks::kPageSize,
                  Check::Tidy, ShowCurveNotes},
-        FormCase{"AdvancedGraphPanel", MainWindowPart<AdvancedGraphPanel>(), ::test::kPageSize,
+        FormCase{"AdvancedGraphPanel", MainWindowPart<AdvancedGraphPanel>(), form_checks::kPageSize,
                  Check::Tidy},
         FormCase{"ComparisonCostsPage",
                  MainWindowPart<ComparisonCostsPage>(),
@@ -174,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                  Check::LaidOut,
                  FillEnergySavings},
         FormCase{"ReportPage", MainWindowPart<ReportPage>(), {1240, 650}, Check::LaidOut},
-        FormCase{"GraphPanel", MainWindowPart<GraphPanel>(), ::test::kPageSize, Check::Tidy},
-        FormCase{"GraphPanelAllControlMethods", MainWindowPart<GraphPanel>(), ::test::kPageSize,
-                 Check::Tidy, FillAllControlMethods},
+        FormCase{"GraphPanel", MainWindowPart<GraphPanel>(), form_checks::kPageSize, Check::Tidy},
+        FormCase{"GraphPanelAllControlMethods", MainWindowPart<GraphPanel>(),
+                 form_checks::kPageSize, Check::Tidy, FillAllControlMethods},
         FormCase{"ApplicationSelection", DialogInGerman<AppSelectionDialog>(), {}, Check::Tidy},
         FormCase{"UnitsOverview", DialogInGerman<UnitsOverviewDialog>(), {}, Check::Tidy},
         FormCase{"CompanyLogo", DialogInGerman<CompanyLogoDialog>(), {}, Check::Tidy}),
@@ -195,7 +196,7 @@ TEST(GermanProgramSetupLayout, FitsOnEveryPage) {
   for (int page = 0; page < ProgramSetupDialog::kPageCount; ++page) {
     SCOPED_TRACE(page);
     dialog.Prepare(*state, settings, locale, page);
-    ::test::ExpectTidyLayout(dialog, QSize(640, 480));
+    form_checks::ExpectTidyLayout(dialog, QSize(640, 480));
   }
 }
 

@@ -132,14 +132,14 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
   return bytes;
 }
 
-struct HostileCase {
+struct HostileLogCase {
   const char* name;
   std::string text;
   DutyLogOutcome outcome;
   long rows;
 };
 
-class HostileDutyLogs : public testing::TestWithParam<HostileCase> {};
+class HostileDutyLogs : public testing::TestWithParam<HostileLogCase> {};
 
 TEST_P(HostileDutyLogs, EndWithAClearOutcome) {
   const DutyLogImport import = FromText(GetParam().text);
@@ -153,26 +153,26 @@ TEST_P(HostileDutyLogs, EndWithAClearOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Logs, HostileDutyLogs,
     testing::Values(
-        HostileCase{"empty", "", DutyLogOutcome::NoUsableRows, 0},
-        HostileCase{"blankLines", "\r\n \r\n\t\n", DutyLogOutcome::NoUsableRows, 0},
-        HostileCase{"headerOnly", "time;flow\r\n", DutyLogOutcome::NoUsableRows, 0},
-        HostileCase{"textOnly", "time,flow\nnoon,high\nlater,low\n", DutyLogOutcome::NoValueColumn,
-                    0},
-        HostileCase{"allStopped", "0\n0\n0\n", DutyLogOutcome::NoUsableRows, 3},
-        HostileCase{"oneTimedSample", "2026-03-01 00:00,50\n", DutyLogOutcome::NoUsableRows, 1},
-        HostileCase{"allTimesEqual", "2026-03-01 00:00,50\n2026-03-01 00:00,60\n",
-                    DutyLogOutcome::NoUsableRows, 2},
-        HostileCase{"zeroBytes", std::string(100000, '\0'), DutyLogOutcome::NoUsableRows, 1},
-        HostileCase{"oneHugeLine", "1" + std::string(3 << 20, '5'), DutyLogOutcome::NoUsableRows,
-                    1},
-        HostileCase{"hugeLineAmongRows", "40\n" + std::string(1 << 20, 'x') + "\n60\n",
-                    DutyLogOutcome::Binned, 3},
-        HostileCase{"onlyDelimiters", ";;;\n;;;\n", DutyLogOutcome::NoValueColumn, 0},
-        HostileCase{"mixedDelimiters",
-                    "2026-03-01 00:00;40\n2026-03-01 00:15,50\n"
-                    "2026-03-01 00:30;60\n2026-03-01 00:45;60\n",
-                    DutyLogOutcome::Binned, 4},
-        HostileCase{"hugeNumbers", "1e308\n-1e308\n1e999\n", DutyLogOutcome::Binned, 3}),
+        HostileLogCase{"empty", "", DutyLogOutcome::NoUsableRows, 0},
+        HostileLogCase{"blankLines", "\r\n \r\n\t\n", DutyLogOutcome::NoUsableRows, 0},
+        HostileLogCase{"headerOnly", "time;flow\r\n", DutyLogOutcome::NoUsableRows, 0},
+        HostileLogCase{"textOnly", "time,flow\nnoon,high\nlater,low\n",
+                       DutyLogOutcome::NoValueColumn, 0},
+        HostileLogCase{"allStopped", "0\n0\n0\n", DutyLogOutcome::NoUsableRows, 3},
+        HostileLogCase{"oneTimedSample", "2026-03-01 00:00,50\n", DutyLogOutcome::NoUsableRows, 1},
+        HostileLogCase{"allTimesEqual", "2026-03-01 00:00,50\n2026-03-01 00:00,60\n",
+                       DutyLogOutcome::NoUsableRows, 2},
+        HostileLogCase{"zeroBytes", std::string(100000, '\0'), DutyLogOutcome::NoUsableRows, 1},
+        HostileLogCase{"oneHugeLine", "1" + std::string(3 << 20, '5'), DutyLogOutcome::NoUsableRows,
+                       1},
+        HostileLogCase{"hugeLineAmongRows", "40\n" + std::string(1 << 20, 'x') + "\n60\n",
+                       DutyLogOutcome::Binned, 3},
+        HostileLogCase{"onlyDelimiters", ";;;\n;;;\n", DutyLogOutcome::NoValueColumn, 0},
+        HostileLogCase{"mixedDelimiters",
+                       "2026-03-01 00:00;40\n2026-03-01 00:15,50\n"
+                       "2026-03-01 00:30;60\n2026-03-01 00:45;60\n",
+                       DutyLogOutcome::Binned, 4},
+        HostileLogCase{"hugeNumbers", "1e308\n-1e308\n1e999\n", DutyLogOutcome::Binned, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DutyLogImport, RandomBytesEndWithAnOutcomeAndCounts) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/performance_curves.h"
+#include "input/performance_curve_build.h"
 #include "support/analysis_fixtures.h"
 #include "support/main_window_messages.h"
 #include "support/recording_feedback.h"
@@ -42,6 +43,17 @@ struct AnalysisWindowFixture : AnalysisFixture {
   RecordingFeedback feedback;
   RecordingView view;
   AnalysisWindow window{*state, form, feedback, MainWindowMessages(), view};
+};
+
+// A fan analysis calculated once with its design point seen, as after the user typed the
+// design data and moved on: nothing modified, no chart drawn yet.
+struct CalculatedFan : AnalysisWindowFixture {
+  CalculatedFan() : AnalysisWindowFixture(Application::Fan) {
+    UpdateDesignPointMemory(*state, form);
+    window.Recalculate();
+    state->AnalysisModified = false;
+    view.draws = 0;
+  }
 };
 
 }  // namespace kavro::test

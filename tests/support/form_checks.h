@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace test {
+namespace kavro::form_checks {
 
 enum class Kind { Edit, Label, Button, Radio, Check, Frame, Group };
 
@@ -46,4 +46,4 @@ void ExpectTidy(const QWidget& root);
 // The page area the main window gives each page and panel.
 inline constexpr QSize kPageSize{1240, 650};
 
-}  // namespace test
+}  // namespace kavro::form_checks

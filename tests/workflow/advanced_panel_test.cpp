@@ -14,14 +14,7 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-// A fan analysis calculated once with its design point seen, the advanced panel closed.
-struct CalculatedFan : test::AnalysisWindowFixture {
-  CalculatedFan() : AnalysisWindowFixture(Application::Fan) {
-    UpdateDesignPointMemory(*state, form);
-    window.Recalculate();
-    view.draws = 0;
-  }
-};
+using test::CalculatedFan;
 
 TEST(AdvancedClick, OpensThePanelOnlyForCompleteConsistentCalculableData) {
   struct Case {

@@ -13,16 +13,7 @@ namespace {
 
 using test::AnalysisWindowFixture;
 
-// A fan analysis calculated once, with the design point already seen, as after the user typed
-// the design data and moved on.
-struct CalculatedFan : AnalysisWindowFixture {
-  CalculatedFan() : AnalysisWindowFixture(Application::Fan) {
-    UpdateDesignPointMemory(*state, form);
-    window.Recalculate();
-    state->AnalysisModified = false;
-    view.draws = 0;
-  }
-};
+using test::CalculatedFan;
 
 TEST(A120Exit, EmptyFieldChangesNothingAndDoesNotRecalculate) {
   CalculatedFan f;

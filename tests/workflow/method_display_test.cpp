@@ -7,11 +7,12 @@
 
 #include "model/number_format.h"
 #include "support/analysis_window_fixture.h"
+#include "support/horsepower.h"
 
 namespace kavro {
 namespace {
 
-constexpr double kKw = 0.746;
+using test::kKw;
 
 // A calculated analysis whose window carries the captions of the comparison page.
 struct Comparison : test::AnalysisWindowFixture {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "support/analysis_window_fixture.h"
+#include "support/horsepower.h"
 
 namespace kavro {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kBandFlow[10] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 constexpr int kBandTime[10] = {0, 0, 5, 16, 23, 23, 21, 9, 3, 0};
 constexpr double kHours = 8760.0;
-constexpr double kKw = 0.746;
+using test::kKw;
 
 // Annual energy in kWh of a power curve in HP given per flow fraction.
 template <typename Power>
