@@ -84,12 +84,39 @@ class Sheet {
   std::map<std::pair<int, int>, QJsonObject> cells_;  // by column, then row
 };
 
+// What the tests of one case read: the analysis as opened, its report and the workbook read back.
+struct LoadedExample {
+  AnalysisState state;
+  PreparedReport report;
+  QJsonObject book;
+  std::vector<Sheet> sheets;
+  bool twoSpeed;  // the two-speed motor is the checked baseline
+};
+
 class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterface<ExampleCase> {
  protected:
   void SetUp() override {
     if (!test::SystemPythonHas(GetParam().Reader)) {
       GTEST_SKIP() << "the Python module " << GetParam().Reader << " is not installed";
     }
+    // Opening an example, drawing its report and reading the workbook back takes more than a
+    // second under the sanitizers; the tests of one case share what the first one made.
+    static std::map<std::string, LoadedExample> loaded;
+    auto at = loaded.find(GetParam().Name);
+    if (at == loaded.end()) {
+      ASSERT_NO_FATAL_FAILURE(Load());
+      at = loaded.emplace(GetParam().Name, LoadedExample{*state, report, book, sheets, twoSpeed})
+               .first;
+    }
+    *state = at->second.state;
+    report = at->second.report;
+    book = at->second.book;
+    sheets = at->second.sheets;
+    twoSpeed = at->second.twoSpeed;
+  }
+  void TearDown() override { UseQtDialogLanguage(0); }
+
+  void Load() {
     store.setValue("SETUP/PROGRAM/LANGUAGE", GetParam().Language);
     store.setValue("SETUP/PROGRAM/LAM", GetParam().AllMethods);
     if (GetParam().CommaDecimals) locale = test::FakeLocale(NumberSeparators{",", "."});
@@ -100,6 +127,7 @@ class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterfac
     calcPanel()->setCurrentIndex(kReportPage);
     window->RefreshCharts();
     report = window->PrepareCurrentReport();
+    twoSpeed = form().IsChecked("R3");
 
     const QString path = folder.filePath(GetParam().FileName);
     QString error;
@@ -110,7 +138,6 @@ class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterfac
     for (const QJsonValue sheet : book["sheets"].toArray()) sheets.emplace_back(sheet.toObject());
     ASSERT_EQ(sheets.size(), report.Pages.size() + 1);
   }
-  void TearDown() override { UseQtDialogLanguage(0); }
 
   bool German() const { return GetParam().Language == 1; }
   QString Printed(const char* name) const {
@@ -127,6 +154,7 @@ class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterfac
 
   PreparedReport report;
   QJsonObject book;
+  bool twoSpeed = false;
   std::vector<Sheet> sheets;
 };
 
@@ -147,7 +175,6 @@ TEST_P(ExampleWorkbook, EnergyColumnsSumToTheirPrintedTotals) {
   ASSERT_EQ(headings.size(), 2u);
   const double totals[] = {PrintedWhole("TOTAL_SYSTEM_POWER_FIELD"),
                            PrintedWhole("TOTAL_DRIVE_POWER_FIELD")};
-  const bool twoSpeed = form().IsChecked("R3");
   for (int column = 0; column < 2; ++column) {
     const std::vector<QJsonObject> below = page.Below(headings[column]);
     ASSERT_FALSE(below.empty());
