@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <cstdlib>
 #include <memory>
 
@@ -10,14 +11,14 @@
 
 namespace {
 
-// An owner-only folder below /tmp for this run, removed when the run ends.
+// An owner-only folder in the temporary folder (TMPDIR) for this run, removed when it ends.
 class RunFolder {
  public:
   explicit RunFolder(const char* variable) {
-    char pattern[] = "/tmp/kavro-test-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) {
-      path_ = pattern;
-      setenv(variable, pattern, 1);
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + "/kavro-test-XXXXXX");
+    if (mkdtemp(pattern.data()) != nullptr) {
+      path_ = QFile::decodeName(pattern);
+      setenv(variable, pattern.constData(), 1);
     }
   }
   ~RunFolder() {

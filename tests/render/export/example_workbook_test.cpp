@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "app/qt_dialog_texts.h"
 #include "calc/baselines.h"
@@ -99,13 +100,10 @@ class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterfac
     if (!test::SystemPythonHas(GetParam().Reader)) {
       GTEST_SKIP() << "the Python module " << GetParam().Reader << " is not installed";
     }
-    // Opening an example, drawing its report and reading the workbook back takes more than a
-    // second under the sanitizers; the tests of one case share what the first one made.
-    static std::map<std::string, LoadedExample> loaded;
-    auto at = loaded.find(GetParam().Name);
-    if (at == loaded.end()) {
+    auto at = loaded->find(GetParam().Name);
+    if (at == loaded->end()) {
       ASSERT_NO_FATAL_FAILURE(Load());
-      at = loaded.emplace(GetParam().Name, LoadedExample{*state, report, book, sheets, twoSpeed})
+      at = loaded->emplace(GetParam().Name, LoadedExample{*state, report, book, sheets, twoSpeed})
                .first;
     }
     *state = at->second.state;
@@ -115,6 +113,15 @@ class ExampleWorkbook : public MainWindowTest, public testing::WithParamInterfac
     twoSpeed = at->second.twoSpeed;
   }
   void TearDown() override { UseQtDialogLanguage(0); }
+
+  // Opening an example, drawing its report and reading the workbook back takes more than a
+  // second under the sanitizers; the tests of one case share what the first one made. Kept
+  // while the suite runs only: its pictures go before the application does.
+  static void SetUpTestSuite() {
+    loaded = std::make_unique<std::map<std::string, LoadedExample>>();
+  }
+  static void TearDownTestSuite() { loaded.reset(); }
+  static inline std::unique_ptr<std::map<std::string, LoadedExample>> loaded;
 
   void Load() {
     store.setValue("SETUP/PROGRAM/LANGUAGE", GetParam().Language);
