@@ -55,6 +55,13 @@ TEST_F(KeyboardFocusTest, TheFirstStepStartsInTheProjectName) {
       << FocusedName().toStdString();
 }
 
+TEST_F(KeyboardFocusTest, ANewAnalysisStartsInTheProjectName) {
+  Open();
+  StartFanAnalysis();
+  EXPECT_EQ(calcPanel()->currentIndex(), 0);
+  EXPECT_EQ(FocusedName().toStdString(), "QNUM1");
+}
+
 TEST_F(KeyboardFocusTest, EnterAndReturnPressTheFocusedButton) {
   Open();
   StartFanAnalysis();

@@ -39,6 +39,8 @@ void MainWindow::ShowStep1() {
   SetVisible(*form_, {"MAINMENU", "PROJECTPANEL", "GraphPanel", "GUIDEPANEL"}, false);
   ShowPage(kCustomerPage);
   setWindowTitle(QString::fromStdString(MainWindowCaption(state_, *form_, messages_)));
+  // The user can type at once, whichever way the analysis was begun.
+  if (QWidget* page = calcPanel_->currentWidget()) FocusFirstInput(*page);
 }
 
 bool MainWindow::StartMenuShown() const { return form_->IsVisible("MAINMENU"); }
