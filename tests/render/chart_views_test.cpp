@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFrame>
@@ -75,7 +76,10 @@ TEST(ChartViews, ShowsTheSeriesTitlesColoursAndAxisRangesOfTheModel) {
   EXPECT_GE(p.Axis("PowerChart1", Qt::Horizontal)->max(), 100.0);
   EXPECT_EQ(p.Axis("PowerChart1", Qt::Vertical)->min(), 0.0);
   EXPECT_GE(p.Axis("PowerChart1", Qt::Vertical)->max(), 30.0);
-  EXPECT_EQ(p.Axis("PowerChart1", Qt::Vertical)->labelFormat(), "%.2f");
+  // The power labels in two decimals, as the pattern of the chart has them.
+  auto* power = qobject_cast<QCategoryAxis*>(p.Axis("PowerChart1", Qt::Vertical));
+  ASSERT_NE(power, nullptr);
+  EXPECT_EQ(power->categoriesLabels().front(), "0.00");
   EXPECT_EQ(p.Axis("PowerChart1", Qt::Vertical)->titleText(), "kW");
 }
 

@@ -4,14 +4,13 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFrame>
 #include <QLabel>
 #include <QLegend>
-#include <QLocale>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "app/component_lookup.h"
 #include "output/baseline_comparison.h"
 #include "platform/qt_colours.h"
+#include "render/axis_labels.h"
 
 namespace kavro {
 
@@ -58,14 +58,11 @@ double RoundStep(double raw) {
 }
 
 // An axis from 0 to the first round step at or above the largest value, with about five steps.
-void FitFromZero(QValueAxis* axis, double largest) {
+void FitFromZero(QCategoryAxis* axis, double largest) {
   constexpr int kSteps = 5;
   const double step = largest > 0.0 ? RoundStep(largest / kSteps) : 1.0;
   const int steps = std::max(1, static_cast<int>(std::ceil(largest / step)));
-  axis->setRange(0.0, step * steps);
-  axis->setTickCount(steps + 1);
-  const int decimals = step < 1.0 ? static_cast<int>(std::ceil(-std::log10(step))) : 0;
-  axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+  ShowAxisLabels(*axis, 0.0, step * steps, step, StepDecimals(step, 0));
 }
 
 }  // namespace
@@ -86,13 +83,12 @@ BaselineComparisonView::BaselineComparisonView(QWidget& page) : QObject(&page), 
 
   auto* chart = new QChart;
   chart->setBackgroundBrush(Qt::white);
-  chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
   methods_ = new QBarCategoryAxis(chart);
   // The method names fit their places on a page-wide chart; Qt would cut them early.
   methods_->setTruncateLabels(false);
-  energyAxis_ = new QValueAxis(chart);
-  costAxis_ = new QValueAxis(chart);
+  energyAxis_ = new QCategoryAxis(chart);
+  costAxis_ = new QCategoryAxis(chart);
   chart->addAxis(methods_, Qt::AlignBottom);
   chart->addAxis(energyAxis_, Qt::AlignLeft);
   chart->addAxis(costAxis_, Qt::AlignRight);
@@ -100,7 +96,7 @@ BaselineComparisonView::BaselineComparisonView(QWidget& page) : QObject(&page), 
   costAxis_->setGridLineVisible(false);
 
   // Qt sets bar series side by side: energy on the left of each method, cost on the right.
-  const auto bars = [&](QValueAxis* axis, QBarSet*& set, const QColor& colour) {
+  const auto bars = [&](QCategoryAxis* axis, QBarSet*& set, const QColor& colour) {
     auto* series = new QBarSeries;
     set = new QBarSet(QString());
     set->setColor(colour);
@@ -164,7 +160,6 @@ void BaselineComparisonView::Show(const BaselineComparison& comparison) {
 
 void BaselineComparisonView::ShowChart(const BaselineComparison& comparison) {
   QChart* chart = view_->chart();
-  chart->setLocale(QLocale());
   chart->setTitle(QString::fromStdString(comparison.ChartTitle));
   QStringList names{QString::fromStdString(comparison.DriveName)};
   QList<double> energy{comparison.DriveEnergy};

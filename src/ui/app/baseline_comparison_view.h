@@ -6,7 +6,7 @@
 class QBarCategoryAxis;
 class QBarSet;
 class QChartView;
-class QValueAxis;
+class QCategoryAxis;
 class QWidget;
 
 namespace kavro {
@@ -37,8 +37,8 @@ class BaselineComparisonView : public QObject {
   QWidget& page_;
   QChartView* view_ = nullptr;
   QBarCategoryAxis* methods_ = nullptr;
-  QValueAxis* energyAxis_ = nullptr;
-  QValueAxis* costAxis_ = nullptr;
+  QCategoryAxis* energyAxis_ = nullptr;
+  QCategoryAxis* costAxis_ = nullptr;
   QBarSet* energy_ = nullptr;
   QBarSet* cost_ = nullptr;
 };

@@ -1,17 +1,17 @@
 #include "render/qt_chart.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "output/chart_model.h"
 #include "platform/qt_colours.h"
+#include "render/axis_labels.h"
 
 namespace kavro {
 
@@ -20,16 +20,11 @@ namespace {
 constexpr int kLineWidth = 2;
 constexpr double kFallbackBarSpace = 10.0;  // flow percent between duty bands
 
-// "#,##0.00" -> "%.2f": the decimals of the pattern; grouping comes from the chart's locale.
-// Without a pattern the labels carry as many decimals as the step needs.
-QString PrintfFormat(const std::string& pattern, double step) {
-  std::size_t decimals = 0;
-  if (pattern.empty()) {
-    if (step < 1.0) decimals = static_cast<std::size_t>(std::ceil(-std::log10(step)));
-  } else if (const auto point = pattern.find('.'); point != std::string::npos) {
-    decimals = pattern.size() - point - 1;
-  }
-  return QStringLiteral("%.%1f").arg(decimals);
+// "#,##0.00" -> 2. Every label carries at least as many decimals as the step needs.
+int LabelDecimals(const std::string& pattern, double step) {
+  const auto point = pattern.find('.');
+  const int fewest = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  return StepDecimals(step, fewest);
 }
 
 // 1, 2 or 5 times a power of ten, at least `raw`.
@@ -53,7 +48,7 @@ struct Extent {
 };
 
 // Fixed ends as given; automatic ends follow the data, widened to the next label.
-void ApplyAxis(QValueAxis& qaxis, const ChartAxis& axis, Extent data, int lengthPixels) {
+void ApplyAxis(QCategoryAxis& qaxis, const ChartAxis& axis, Extent data, int lengthPixels) {
   if (data.Empty()) data = Extent{0.0, 1.0};
   double low = axis.Minimum.value_or(data.low);
   double high = axis.Maximum.value_or(data.high);
@@ -69,14 +64,7 @@ void ApplyAxis(QValueAxis& qaxis, const ChartAxis& axis, Extent data, int length
       axis.Increment.value_or(NiceStep((high - low) / std::max(2, lengthPixels / 60)));
   if (!axis.Minimum) low = std::floor(low / step) * step;
   if (!axis.Maximum) high = std::ceil(high / step) * step;
-  // Count-based ticks while range and interval change: an old interval over a new, much wider
-  // range would otherwise lay out hundreds of thousands of ticks.
-  qaxis.setTickType(QValueAxis::TicksFixed);
-  qaxis.setRange(low, high);
-  qaxis.setTickAnchor(0.0);
-  qaxis.setTickInterval(step);
-  qaxis.setTickType(QValueAxis::TicksDynamic);
-  qaxis.setLabelFormat(PrintfFormat(axis.LabelFormat, step));
+  ShowAxisLabels(qaxis, low, high, step, LabelDecimals(axis.LabelFormat, step));
   qaxis.setLabelsAngle(axis.VerticalLabels ? -90 : 0);
   qaxis.setTitleText(QString::fromStdString(axis.Title));
 }
@@ -118,9 +106,8 @@ QList<QPointF> LinePoints(const ChartSeries& series) {
 }  // namespace
 
 QtChart::QtChart(const Chart& chart)
-    : item_(new QChart), bottom_(new QValueAxis(item_)), left_(new QValueAxis(item_)) {
+    : item_(new QChart), bottom_(new QCategoryAxis(item_)), left_(new QCategoryAxis(item_)) {
   item_->setBackgroundBrush(Qt::white);
-  item_->setLocalizeNumbers(true);
   item_->setMargins(QMargins(2, 2, 2, 2));
   item_->addAxis(bottom_, Qt::AlignBottom);
   item_->addAxis(left_, Qt::AlignLeft);
@@ -130,7 +117,7 @@ QtChart::QtChart(const Chart& chart)
     font.setPointSize(chart.Width < 200 ? 6 : 7);
     item_->setTitleFont(font);
     item_->legend()->setFont(font);
-    for (QValueAxis* axis : {bottom_, left_}) {
+    for (QCategoryAxis* axis : {bottom_, left_}) {
       axis->setLabelsFont(font);
       axis->setTitleFont(font);
     }
@@ -154,7 +141,6 @@ QtChart::QtChart(const Chart& chart)
 void QtChart::Draw(const Chart& chart) {
   QChart* qchart = item_;
   qchart->setTitle(QString::fromStdString(chart.Title));
-  qchart->setLocale(QLocale());
   qchart->legend()->setVisible(chart.LegendVisible);
 
   const double space = BarSpace(chart);

@@ -4,16 +4,16 @@
 
 class QAbstractSeries;
 class QChart;
-class QValueAxis;
+class QCategoryAxis;
 class QXYSeries;
 
 namespace kavro {
 
 struct Chart;
 
-// A Qt chart for one chart of the model: two value axes and a series for each of the model's,
-// a line or bars drawn as the area under their outline. The window's views and the report's
-// pictures build theirs alike, so both draw the same.
+// A Qt chart for one chart of the model: two value axes labelled in the user's number format and a
+// series for each of the model's, a line or bars drawn as the area under their outline. The
+// window's views and the report's pictures build theirs alike, so both draw the same.
 class QtChart {
  public:
   // Builds the chart, with smaller print on the small charts of the input steps. The QChart
@@ -27,8 +27,8 @@ class QtChart {
 
  private:
   QChart* item_;
-  QValueAxis* bottom_;
-  QValueAxis* left_;
+  QCategoryAxis* bottom_;
+  QCategoryAxis* left_;
   std::vector<QAbstractSeries*> shown_;  // a line series, or the area series of bars
   std::vector<QXYSeries*> outlines_;     // the points drawn: the line, or the bars' outline
 };
