@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCategoryAxis>
+#include <utility>
 
 namespace kavro {
 namespace {
@@ -25,6 +26,12 @@ INSTANTIATE_TEST_SUITE_P(Steps, AxisStepDecimals,
                                          DecimalsCase{0.25, 0, 2}, DecimalsCase{0.2, 2, 2},
                                          DecimalsCase{1e-9, 0, 6}, DecimalsCase{0.0, 1, 1},
                                          DecimalsCase{-1.0, 0, 0}));
+
+TEST(AxisRoundStep, IsOneTwoOrFiveTimesAPowerOfTenAtLeastTheRawStep) {
+  const std::pair<double, double> cases[] = {{0.3, 0.5},  {1.0, 1.0},    {1.2, 2.0}, {4.0, 5.0},
+                                             {5.5, 10.0}, {8700, 10000}, {0.0, 1.0}, {-3.0, 1.0}};
+  for (const auto& [raw, step] : cases) EXPECT_DOUBLE_EQ(RoundStep(raw), step) << raw;
+}
 
 QStringList Labels(QCategoryAxis& axis) { return axis.categoriesLabels(); }
 QList<double> Values(QCategoryAxis& axis) {

@@ -48,19 +48,10 @@ void SetBold(QWidget* widget, bool bold) {
   widget->setFont(font);
 }
 
-// 1, 2 or 5 times a power of ten, at least `raw`.
-double RoundStep(double raw) {
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double factor : {1.0, 2.0, 5.0}) {
-    if (factor * magnitude >= raw) return factor * magnitude;
-  }
-  return 10.0 * magnitude;
-}
-
 // An axis from 0 to the first round step at or above the largest value, with about five steps.
 void FitFromZero(QCategoryAxis* axis, double largest) {
   constexpr int kSteps = 5;
-  const double step = largest > 0.0 ? RoundStep(largest / kSteps) : 1.0;
+  const double step = RoundStep(largest / kSteps);
   const int steps = std::max(1, static_cast<int>(std::ceil(largest / step)));
   ShowAxisLabels(*axis, 0.0, step * steps, step, StepDecimals(step, 0));
 }

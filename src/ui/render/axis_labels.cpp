@@ -13,6 +13,15 @@ constexpr double kMostLabels = 200;  // more would not be readable on any chart 
 
 }  // namespace
 
+double RoundStep(double raw) {
+  if (!(raw > 0.0)) return 1.0;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double factor : {1.0, 2.0, 5.0}) {
+    if (factor * magnitude >= raw) return factor * magnitude;
+  }
+  return 10.0 * magnitude;
+}
+
 int StepDecimals(double step, int fewest) {
   int decimals = std::max(0, fewest);
   if (!(step > 0.0)) return decimals;

@@ -6,6 +6,9 @@ class QCategoryAxis;
 
 namespace kavro {
 
+// 1, 2 or 5 times a power of ten, at least `raw`; 1 for a raw step that is not above 0.
+double RoundStep(double raw);
+
 // The decimals that show every multiple of `step` apart from its neighbours, at least `fewest`.
 int StepDecimals(double step, int fewest);
 

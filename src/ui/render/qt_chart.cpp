@@ -27,16 +27,6 @@ int LabelDecimals(const std::string& pattern, double step) {
   return StepDecimals(step, fewest);
 }
 
-// 1, 2 or 5 times a power of ten, at least `raw`.
-double NiceStep(double raw) {
-  if (!(raw > 0.0)) return 1.0;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double factor : {1.0, 2.0, 5.0}) {
-    if (factor * magnitude >= raw) return factor * magnitude;
-  }
-  return 10.0 * magnitude;
-}
-
 struct Extent {
   double low = std::numeric_limits<double>::max();
   double high = std::numeric_limits<double>::lowest();
@@ -61,7 +51,7 @@ void ApplyAxis(QCategoryAxis& qaxis, const ChartAxis& axis, Extent data, int len
     }
   }
   const double step =
-      axis.Increment.value_or(NiceStep((high - low) / std::max(2, lengthPixels / 60)));
+      axis.Increment.value_or(RoundStep((high - low) / std::max(2, lengthPixels / 60)));
   if (!axis.Minimum) low = std::floor(low / step) * step;
   if (!axis.Maximum) high = std::ceil(high / step) * step;
   ShowAxisLabels(qaxis, low, high, step, LabelDecimals(axis.LabelFormat, step));
